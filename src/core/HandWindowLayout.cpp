@@ -1,0 +1,84 @@
+#include "core/HandWindowLayout.h"
+
+namespace bw {
+
+namespace {
+
+constexpr HandControl MovedByToolbar[] = {
+    HandControl::LblPlayerName,       HandControl::LBLPlayerSelected, HandControl::LBLPlayerScore,
+    HandControl::LBLComputerSelected, HandControl::LBLComputerScore,  HandControl::PicPlayer,
+};
+
+void SetTop(Host& host, HandControl control, double top) {
+    RectTwips rect = host.ControlRect(control);
+    rect.Top = top;
+    host.SetControlRect(control, rect);
+}
+
+void ShowToolbarLayout(Game& game) {
+    Host& host = game.host;
+    host.SetToolbarShown(true);
+    game.state.ToolbarVisible = True;
+    SetTop(host, HandControl::LblPlayerName, 550);
+    SetTop(host, HandControl::LBLPlayerSelected, 840);
+    SetTop(host, HandControl::LBLPlayerScore, 1455);
+    SetTop(host, HandControl::LBLComputerSelected,
+           host.ControlRect(HandControl::LBLPlayerSelected).Top);
+    SetTop(host, HandControl::LBLComputerScore, host.ControlRect(HandControl::LBLPlayerScore).Top);
+    SetTop(host, HandControl::PicPlayer, 790);
+    RectTwips window = host.ControlRect(HandControl::FrmPlayer);
+    window.Height = 2595;
+    host.SetControlRect(HandControl::FrmPlayer, window);
+}
+
+void HideToolbarLayout(Game& game) {
+    Host& host = game.host;
+    host.SetToolbarShown(false);
+    game.state.ToolbarVisible = False;
+    // The toolbar keeps its designed height while hidden.
+    const double height = host.ControlRect(HandControl::Toolbar1).Height;
+    for (HandControl control : MovedByToolbar)
+        SetTop(host, control, host.ControlRect(control).Top - height);
+    RectTwips window = host.ControlRect(HandControl::FrmPlayer);
+    window.Height -= height;
+    host.SetControlRect(HandControl::FrmPlayer, window);
+}
+
+} // namespace
+
+void ApplyToolbarLayout(Game& game) {
+    if (game.state.ToolbarVisible != False)
+        ShowToolbarLayout(game);
+    else
+        HideToolbarLayout(game);
+}
+
+void ToolBarCommand(Game& game) {
+    if (game.state.ToolbarVisible == True)
+        HideToolbarLayout(game);
+    else
+        ShowToolbarLayout(game);
+}
+
+void KeepHandWindowOnScreen(Game& game) {
+    Host& host = game.host;
+    const auto step = [&](auto change) {
+        if (host.HandWindowMinimized())
+            return;
+        RectTwips window = host.ControlRect(HandControl::FrmPlayer);
+        if (change(window))
+            host.SetControlRect(HandControl::FrmPlayer, window);
+    };
+    const double screenWidth = host.ScreenWidthTwips();
+    const double screenHeight = host.ScreenHeightTwips();
+    step([](RectTwips& w) { return w.Left < 0 ? (w.Left = 0, true) : false; });
+    step([](RectTwips& w) { return w.Top < 0 ? (w.Top = 0, true) : false; });
+    step([&](RectTwips& w) {
+        return w.Top + w.Height > screenHeight ? (w.Top = screenHeight - w.Height, true) : false;
+    });
+    step([&](RectTwips& w) {
+        return w.Left + w.Width > screenWidth ? (w.Left = screenWidth - w.Width, true) : false;
+    });
+}
+
+} // namespace bw

@@ -1,0 +1,46 @@
+#include "core/Random.h"
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
+
+namespace bw {
+
+int RandomSlot(Random& random, int n) {
+    if (n < 1)
+        return 1;
+    int slot = static_cast<int>(std::floor(n * random.Next() + 1));
+    if (slot < 1)
+        slot = 1;
+    if (slot > n)
+        slot = n;
+    return slot;
+}
+
+double SecondsSinceMidnight() {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t t = system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&t, &local);
+    const double fraction =
+        duration<double>(now.time_since_epoch()).count() - static_cast<double>(t);
+    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
+}
+
+ClockRandom::ClockRandom() {
+    SeedFromClock();
+}
+
+double ClockRandom::Next() {
+    // 53 random bits give a double strictly below 1.
+    return static_cast<double>(engine_() >> 11) * (1.0 / 9007199254740992.0);
+}
+
+void ClockRandom::SeedFromClock() {
+    // The seconds since midnight carry too little entropy to tell two quick
+    // reseeds apart, so the fraction of the second takes part as well.
+    engine_.seed(static_cast<uint64_t>(SecondsSinceMidnight() * 1e6));
+}
+
+} // namespace bw

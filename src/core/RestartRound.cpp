@@ -1,0 +1,44 @@
+#include "core/Round.h"
+#include "core/Text.h"
+#include "render/Views.h"
+
+namespace bw {
+
+void RestartRound(Game& game) {
+    GameState& s = game.state;
+
+    ClearSurfaces(game);
+    NewRound(game);
+
+    SetStatus(game, 2, "");
+    SetStatus(game, 3, "");
+
+    s.PlayerPoints = s.PlayerPointsAtRoundStart;
+    s.ComputerPoints = s.ComputerPointsAtRoundStart;
+    if (s.PlayerPoints > 0)
+        SetStatus(game, 2, s.PlayerName + "'s Score=" + Str(s.PlayerPoints));
+    if (s.ComputerPoints > 0)
+        SetStatus(game, 3, "Computer's Score=" + Str(s.ComputerPoints));
+
+    // With the winner starting, the side that drew first in the round thrown
+    // away draws first again, without a pick.
+    if (s.WinnerRestartsGame == True && s.PlayerSelectedValue > s.ComputerSelectedValue) {
+        s.PlayerSelectedValue = 5;
+        s.ComputerSelectedValue = 3;
+        SetStatus(game, 1, s.PlayerName + ",  Select 7 Bones..");
+        s.GameStatus = StatusDrawing;
+    }
+    if (s.WinnerRestartsGame == True && s.PlayerSelectedValue < s.ComputerSelectedValue) {
+        s.PlayerSelectedValue = 3;
+        s.ComputerSelectedValue = 5;
+        SetStatus(game, 1, s.PlayerName + ",  The Computer will Select 7 Bones..");
+        s.GameStatus = StatusDrawing;
+        ComputerDrawsHand(game);
+    }
+    if (s.WinnerRestartsGame == False) {
+        s.GameStatus = StatusPick;
+        SetStatus(game, 1, s.PlayerName + ", Select a Bone..");
+    }
+}
+
+} // namespace bw

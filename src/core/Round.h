@@ -1,0 +1,21 @@
+// Preparing a round: the reset and shuffle, the computer's draw of its seven
+// dominoes from the pick grid, and "Restart The Round".
+#pragma once
+
+#include "core/Game.h"
+
+namespace bw {
+
+// Clears the round, generates the double-six set and shuffles it into the
+// Boneyard; shows the empty hand and the face-down pick grid.
+void NewRound(Game& game);
+// The computer draws its seven dominoes from the pick grid, one by one.
+void ComputerDrawsHand(Game& game);
+// Throws the current round away and opens it again.
+void RestartRound(Game& game);
+
+// The pick-grid cell of Boneyard slot k (1..28), play-field pixels.
+double GridCellX(const GameState& s, int k);
+double GridCellY(int k);
+
+} // namespace bw

@@ -1,0 +1,45 @@
+#include "core/Startup.h"
+#include "core/Round.h"
+#include "render/Painters.h"
+
+#include <cmath>
+
+namespace bw {
+
+bool DensityAccepted(double logicalDotsPerInch) {
+    return logicalDotsPerInch > 0 && 1440.0 / logicalDotsPerInch == 15.0;
+}
+
+std::string DensityMessage() {
+    return std::string("This Game will not function properly with your monitor") + '\r' +
+           "set at its current resolution.  The Game is designed" + '\r' +
+           "for a screen resolution of 640x400,  Please Reset" + '\r' +
+           "the screen resolution to 640x400.";
+}
+
+int16_t RoundToInteger(double value) {
+    return static_cast<int16_t>(std::nearbyint(value));
+}
+
+void SetStripGeometry(GameState& s, const StripLabels& labels) {
+    s.StripTop = RoundToInteger((labels.InnerHeight - 180) / 2 + 10);
+    s.BoneyardRowLeft = labels.LblBoneyardWidth + 40;
+    s.ComputerRowLeft = RoundToInteger(labels.LblComputerLeft + labels.LblComputerWidth + 40);
+}
+
+void SetStartValues(Game& game) {
+    GameState& s = game.state;
+    SetStatus(game, 2, "");
+    SetStatus(game, 3, "");
+    SetDefaultAppearance(s);
+    s.GameScore = 0;
+    s.GameDelay = 0.6f;
+    s.PlayerCantPlay = False;
+    s.ComputerCantPlay = False;
+    s.GamesWon = 0;
+    s.GamesLost = 0;
+    NewRound(game);
+    s.ToolbarVisible = True;
+}
+
+} // namespace bw

@@ -1,0 +1,19 @@
+// Numbers and dominoes as the game writes them in its texts.
+#pragma once
+
+#include <string>
+
+namespace bw {
+
+// A whole number in its shortest decimal form, no leading space.
+std::string Str(long long n);
+// A single-precision number in its shortest decimal form with a point,
+// whatever the locale: 0.6f gives "0.6", 5.0f gives "5".
+std::string FloatText(float value);
+// A domino as its halves joined by "-", for example "3-5".
+std::string DominoText(int first, int second);
+
+// Carriage return: ends a line in the game's message texts.
+inline constexpr char CR = '\r';
+
+} // namespace bw

@@ -1,0 +1,17 @@
+// The computer's turn.
+#pragma once
+
+#include "core/Game.h"
+
+namespace bw {
+
+// Runs only at GameStatus 4; hands back with GameStatus 3, or the round has
+// ended and a new one is under way (GameStatus 0 or 1).
+void ComputerTurn(Game& game);
+
+void PlayLeftByFirstHalf(Game& game);
+void PlayLeftBySecondHalf(Game& game);
+void PlayRightByFirstHalf(Game& game);
+void PlayRightBySecondHalf(Game& game);
+
+} // namespace bw

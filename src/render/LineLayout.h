@@ -1,0 +1,17 @@
+// Placing and drawing the dominoes of the line of play on the play field.
+#pragma once
+
+#include "core/Game.h"
+
+namespace bw {
+
+// Lays the set domino while DominoLeftCount is 1; otherwise does nothing.
+void PlaceOnLine(Game& game);
+// Lays entry DominoLeftCount of DominoLeft (2..24; others are kept, not drawn).
+void LayLeftBranch(Game& game);
+// Lays entry DominoRightCount of DominoRight (2..24).
+void LayRightBranch(Game& game);
+void DrawLeftEndHalf(Game& game);
+void DrawRightEndHalf(Game& game);
+
+} // namespace bw

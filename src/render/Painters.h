@@ -1,0 +1,31 @@
+// Painters of single dominoes. They take no arguments: they draw on the
+// surface named by DrawTarget at (DrawX, DrawY), in the colours of the state.
+#pragma once
+
+#include "core/Game.h"
+
+namespace bw {
+
+// Spots 0, outline 0, face 7, play field 9, depth 1.
+void SetDefaultAppearance(GameState& s);
+
+void DrawHalf0(Game& game);
+void DrawHalf1(Game& game);
+void DrawHalf2(Game& game);
+void DrawHalf3(Game& game);
+void DrawHalf4(Game& game);
+void DrawHalf5(Game& game);
+void DrawHalf6(Game& game);
+void DrawHalf6Lying(Game& game);
+// The upright half painter for a value 0..6; any other value paints nothing.
+void DrawHalf(Game& game, int value);
+
+void DrawUprightBone(Game& game);
+void DrawLyingBone(Game& game);
+// While GameStatus is 1 it paints a pick-grid cell over in the play-field
+// colour; otherwise it draws a sunken upright face.
+void DrawUprightFace(Game& game);
+// Both halves of PlayerDominos slot 1, upright, from (DrawX, DrawY) down.
+void DrawUprightPips(Game& game);
+
+} // namespace bw

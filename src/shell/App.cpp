@@ -1,0 +1,82 @@
+#include "shell/App.h"
+#include "core/HandWindowLayout.h"
+#include "core/PlayerTurn.h"
+#include "core/Startup.h"
+#include "opponent/FrmWinner.h"
+#include "shell/Fonts.h"
+#include "shell/FrmDominos.h"
+#include "shell/FrmPlayer.h"
+#include "store/frmTitle.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+namespace bw {
+
+App::App(AppOptions options) : options_(std::move(options)) {
+    game_ = std::make_unique<Game>(host_, random_);
+    game_->ProgramFolder = options_.ProgramFolder;
+    playField_ = std::make_unique<FrmDominos>();
+    hand_ = std::make_unique<FrmPlayer>(*game_);
+    host_.SetWindows(playField_.get(), hand_.get());
+
+    GameState& s = game_->state;
+    SurfaceWidget* field = playField_->PicPlayField();
+    QObject::connect(field, &SurfaceWidget::mouseMoved, [&s](double x, double y) {
+        s.MouseX = x;
+        s.MouseY = static_cast<float>(y);
+    });
+    QObject::connect(field, &SurfaceWidget::clicked, [this] { PlayFieldClick(*game_); });
+    SurfaceWidget* strip = playField_->PicBoneyard();
+    QObject::connect(strip, &SurfaceWidget::mouseMoved,
+                     [&s](double x, double) { s.BoneyardMouseX = x; });
+    QObject::connect(strip, &SurfaceWidget::clicked, [this] { BoneyardClick(*game_); });
+}
+
+App::~App() = default;
+
+bool App::Start() {
+    GameState& s = game_->state;
+    QScreen* screen = QGuiApplication::primaryScreen();
+
+    // 1-2. The caption; the generator was seeded from the clock when made.
+    playField_->setWindowTitle(QStringLiteral("Bonewick"));
+    // 2-6. The window over the whole screen, the strip, the field.
+    playField_->LayOut(screen->geometry());
+    StripLabels labels;
+    labels.InnerHeight = Twips(playField_->PicBoneyard()->height());
+    labels.LblBoneyardWidth = Twips(playField_->LblBoneyard()->width());
+    labels.LblComputerLeft = Twips(playField_->LBLComputer()->x());
+    labels.LblComputerWidth = Twips(playField_->LBLComputer()->width());
+    SetStripGeometry(s, labels);
+
+    // 7. The game is drawn for 15 twips to the pixel and nothing else.
+    const double dpi = options_.DotsPerInch.value_or(screen->logicalDotsPerInchX());
+    if (!DensityAccepted(dpi)) {
+        if (options_.ShowDensityMessage) {
+            QMessageBox box(QMessageBox::Critical, QString::fromLatin1(DensityTitle),
+                            DisplayText(DensityMessage()), QMessageBox::Ok);
+            box.exec();
+        }
+        return false;
+    }
+
+    playField_->PicPlayField()->surface().SetBackColor(PaletteColor(s.PlayfieldColor));
+    playField_->show();
+
+    // 8-12. Start values and the first round.
+    SetStartValues(*game_);
+
+    // 13. Who is playing.
+    if (!RunNameChooser(*game_))
+        return false;
+
+    // 14-16. The hand window, the result window (hidden), the toolbar layout.
+    host_.ShowHandWindow();
+    host_.SetWinnerWindow(LoadWinnerWindow(*game_, playField_.get()));
+    ApplyToolbarLayout(*game_);
+    return true;
+}
+
+} // namespace bw

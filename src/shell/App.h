@@ -1,0 +1,48 @@
+// The program: its windows, its host and the game, started in the order of
+// the play-field window's Load handler.
+#pragma once
+
+#include "core/Game.h"
+#include "shell/QtHost.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace bw {
+
+class FrmDominos;
+class FrmPlayer;
+
+struct AppOptions {
+    std::string ProgramFolder;
+    // The screen's logical dots per inch; the real screen's when not given.
+    std::optional<double> DotsPerInch;
+    // Whether a refused density shows its message box (a test answers it).
+    bool ShowDensityMessage = true;
+};
+
+class App {
+public:
+    explicit App(AppOptions options);
+    ~App();
+
+    // Runs the Load handler. False means the program is to end now: the
+    // density was refused or the name chooser was cancelled.
+    bool Start();
+
+    Game& game() { return *game_; }
+    QtHost& host() { return host_; }
+    FrmDominos* playField() { return playField_.get(); }
+    FrmPlayer* hand() { return hand_.get(); }
+
+private:
+    AppOptions options_;
+    QtHost host_;
+    ClockRandom random_;
+    std::unique_ptr<Game> game_;
+    std::unique_ptr<FrmDominos> playField_;
+    std::unique_ptr<FrmPlayer> hand_;
+};
+
+} // namespace bw

@@ -1,0 +1,13 @@
+#include "shell/Fonts.h"
+
+namespace bw {
+
+QFont SansSerif(double pointSize, bool bold) {
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace bw

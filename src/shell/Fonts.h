@@ -1,0 +1,26 @@
+// Fonts and units of the windows.
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <cmath>
+
+namespace bw {
+
+// The game is laid out in twips, 15 to the pixel.
+inline constexpr double TwipsPerPixel = 15.0;
+inline int Px(double twips) {
+    return static_cast<int>(std::lround(twips / TwipsPerPixel));
+}
+inline double Twips(int px) {
+    return px * TwipsPerPixel;
+}
+inline QRect PxRect(double left, double top, double width, double height) {
+    return QRect(Px(left), Px(top), Px(width), Px(height));
+}
+
+// "MS Sans Serif" does not exist here: the system's sans-serif at the same
+// size and weight stands in for it, everywhere.
+QFont SansSerif(double pointSize, bool bold);
+
+} // namespace bw

@@ -1,0 +1,106 @@
+#include "shell/FrmDominos.h"
+#include "shell/Fonts.h"
+
+#include <QTime>
+#include <QTimer>
+
+namespace bw {
+
+namespace {
+
+constexpr double BoneyardHeightTwips = 345;
+constexpr double Panel1WidthTwips = 8334;
+constexpr double LblComputerLeftTwips = 4200;
+const Rgb StripColor{255, 224, 192};
+
+QLabel* MakeStripLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(SansSerif(8.25, true));
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    // Sized to its text, as designed; the strip's squares start beside it.
+    label->adjustSize();
+    return label;
+}
+
+} // namespace
+
+FrmDominos::FrmDominos(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool) {
+    setWindowTitle(QStringLiteral("Bonewick"));
+    setObjectName(QStringLiteral("FrmDominos"));
+
+    picPlayField_ = new SurfaceWidget(1.0, this);
+    picPlayField_->setObjectName(QStringLiteral("PicPlayField"));
+    picBoneyard_ = new SurfaceWidget(TwipsPerPixel, this);
+    picBoneyard_->setObjectName(QStringLiteral("PicBoneyard"));
+    picBoneyard_->surface().SetBackColor(StripColor);
+
+    lblBoneyard_ = MakeStripLabel(QStringLiteral("Boneyard"), picBoneyard_);
+    lblBoneyard_->setObjectName(QStringLiteral("LblBoneyard"));
+    lblComputer_ = MakeStripLabel(QStringLiteral("Computer"), picBoneyard_);
+    lblComputer_->setObjectName(QStringLiteral("LBLComputer"));
+
+    statusBar_ = new QWidget(this);
+    statusBar_->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar_->setAutoFillBackground(true);
+    const QFont font = SansSerif(8.25, false);
+    for (int i = 0; i < 4; ++i) {
+        panels_[i] = new QLabel(statusBar_);
+        panels_[i]->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
+        panels_[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panels_[i]->setFont(font);
+        panels_[i]->setTextFormat(Qt::PlainText);
+    }
+    panels_[3]->setAlignment(Qt::AlignCenter);
+    statusBar_->setFixedHeight(QFontMetrics(font).height() + 8);
+
+    // The clock of panel 4 changes once a second; the timer sleeps in between.
+    auto* clock = new QTimer(this);
+    connect(clock, &QTimer::timeout, this, &FrmDominos::UpdateClock);
+    clock->start(1000);
+    UpdateClock();
+}
+
+void FrmDominos::LayOut(const QRect& screen) {
+    setGeometry(screen);
+    const int width = screen.width();
+    const int statusHeight = statusBar_->height();
+    statusBar_->setGeometry(0, screen.height() - statusHeight, width, statusHeight);
+
+    const int stripHeight = Px(BoneyardHeightTwips);
+    picBoneyard_->setGeometry(0, statusBar_->y() - stripHeight, width, stripHeight);
+    const int labelTop = (stripHeight - lblBoneyard_->height()) / 2;
+    lblBoneyard_->move(0, labelTop);
+    lblComputer_->move(Px(LblComputerLeftTwips), labelTop);
+
+    picPlayField_->setGeometry(0, 0, width, picBoneyard_->y());
+    LayOutStatusBar();
+}
+
+void FrmDominos::SetPanelText(int panel, const QString& text) {
+    panels_[panel - 1]->setText(text);
+    if (panel == 2 || panel == 3)
+        LayOutStatusBar();
+}
+
+void FrmDominos::LayOutStatusBar() {
+    const int height = statusBar_->height();
+    int x = 0;
+    panels_[0]->setGeometry(x, 0, Px(Panel1WidthTwips), height);
+    x += panels_[0]->width();
+    for (int i = 1; i <= 2; ++i) {
+        const int contents =
+            panels_[i]->text().isEmpty()
+                ? 8
+                : panels_[i]->fontMetrics().horizontalAdvance(panels_[i]->text()) + 12;
+        panels_[i]->setGeometry(x, 0, contents, height);
+        x += contents;
+    }
+    panels_[3]->setGeometry(x, 0, std::max(statusBar_->width() - x, 60), height);
+}
+
+void FrmDominos::UpdateClock() {
+    panels_[3]->setText(QTime::currentTime().toString(QStringLiteral("h:mm AP")));
+}
+
+} // namespace bw
