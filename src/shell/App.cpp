@@ -69,7 +69,7 @@ bool App::Start() {
     SetStartValues(*game_);
 
     // 13. Who is playing.
-    if (!RunNameChooser(*game_))
+    if (!(options_.ChooseName ? options_.ChooseName(*game_) : RunNameChooser(*game_)))
         return false;
 
     // 14-16. The hand window, the result window (hidden), the toolbar layout.

@@ -5,6 +5,7 @@
 #include "core/Game.h"
 #include "shell/QtHost.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,8 @@ struct AppOptions {
     std::optional<double> DotsPerInch;
     // Whether a refused density shows its message box (a test answers it).
     bool ShowDensityMessage = true;
+    // Who is playing; the name chooser unless a test answers for it.
+    std::function<bool(Game&)> ChooseName;
 };
 
 class App {
