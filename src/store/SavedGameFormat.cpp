@@ -332,7 +332,12 @@ std::string WriteSavedGame(const GameState& s, const SavedHandWindow& hand) {
                        FileText(hand.PlayerScore), ComputerScoreItem(hand.ComputerScore),
                        Whole(s.PlayerSelectedValue), Whole(s.ComputerSelectedValue)});
     out += FormatLine({Whole(s.DominoLeftCount), Whole(s.DominoRightCount), Whole(s.DominoDepth)});
-    out += FormatLine({LineItem::Number(hand.Left), LineItem::Number(hand.Top)});
+    // A window far out on a wide screen is written at the edge of the range a
+    // saved game holds: the open puts it back on the screen in any case.
+    const auto place = [](double twips) {
+        return LineItem::Number(std::clamp(twips, MinWindowTwips, MaxWindowTwips));
+    };
+    out += FormatLine({place(hand.Left), place(hand.Top)});
     // Counts are written as they stand; a count past its array would have
     // no lines to match and the file would not read back.
     WriteDominos(out, s.PlayerDominos, std::min(s.PlayerCount, Slots));

@@ -261,9 +261,9 @@ protected:
     }
     // Another program: another player, default settings, its own day.
     std::unique_ptr<Running> StartOther() {
-        // In the middle of its own draw: both hands and all 28 slots in use.
-        Position other = MakePosition(StatusDrawing);
-        other.state = GameState{};
+        // Every slot of its arrays filled, so an open must clear what the
+        // file does not fill.
+        Position other;
         for (int c = 1; c <= 2; ++c)
             for (int slot = 1; slot <= Slots; ++slot)
                 other.state.PlayerDominos[c][slot] = other.state.ComputerDominos[c][slot] =
@@ -623,10 +623,11 @@ TEST_F(SavedGameTest, AfterOpeningTheSavedPlayerIsPromptedWhateverThePhase) {
 
 TEST_F(SavedGameTest, AHandWindowSavedOffTheScreenComesBackOnIt) {
     Position p = MakePosition(StatusSetDomino);
-    p.hand.Left = 20000;
+    p.hand.Left = 40000; // past what a saved game holds: written at its edge
     p.hand.Top = -600;
     auto saver = Start(p);
-    Save(*saver, "game.txt");
+    EXPECT_EQ(Lines(Save(*saver, "game.txt"))[7], "32767,-600");
+    EXPECT_TRUE(saver->host.messages.empty());
     auto r = StartOther();
     Open(*r, "game.txt");
     ASSERT_TRUE(r->host.messages.empty());
