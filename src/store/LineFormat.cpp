@@ -84,11 +84,21 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
+// Digits only: no sign, no blank.
 bool ParseDigits(std::string_view s, int& out) {
     if (s.empty())
         return false;
+    for (char c : s)
+        if (c < '0' || c > '9')
+            return false;
     const auto result = std::from_chars(s.data(), s.data() + s.size(), out);
     return result.ec == std::errc() && result.ptr == s.data() + s.size();
+}
+
+int DaysInMonth(int year, int month) {
+    static const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : days[month - 1];
 }
 
 std::optional<LineItem> ParseHashItem(std::string_view inner) {
@@ -99,7 +109,8 @@ std::optional<LineItem> ParseHashItem(std::string_view inner) {
     if (inner.size() == 10 && inner[4] == '-' && inner[7] == '-') {
         int y = 0, m = 0, d = 0;
         if (ParseDigits(inner.substr(0, 4), y) && ParseDigits(inner.substr(5, 2), m) &&
-            ParseDigits(inner.substr(8, 2), d) && m >= 1 && m <= 12 && d >= 1 && d <= 31)
+            ParseDigits(inner.substr(8, 2), d) && m >= 1 && m <= 12 && d >= 1 &&
+            d <= DaysInMonth(y, m))
             return LineItem::Date(y, m, d);
     }
     return std::nullopt;
@@ -109,8 +120,11 @@ std::optional<LineItem> ParseNumber(std::string_view s) {
     double value = 0;
     const char* begin = s.data();
     const char* end = s.data() + s.size();
-    if (begin != end && *begin == '+')
+    if (begin != end && *begin == '+') {
         ++begin;
+        if (begin != end && *begin == '-')
+            return std::nullopt;
+    }
     const auto result = std::from_chars(begin, end, value, std::chars_format::fixed);
     if (result.ec != std::errc() || result.ptr != end || !std::isfinite(value))
         return std::nullopt;

@@ -25,6 +25,8 @@ struct LineItem {
     static LineItem Truth(bool value);
     static LineItem Date(int year, int month, int day);
 
+    bool operator==(const LineItem&) const = default;
+
     // A whole number that fits the range, or nothing.
     std::optional<long long> Whole(long long min, long long max) const;
 };
@@ -34,8 +36,9 @@ struct LineItem {
 // leading zero (0.6).
 std::string FormatLine(const std::vector<LineItem>& items);
 // The items of one line (without its line end), or nothing if the line does
-// not parse: an unterminated text, a bad #...# item, or a number that is not
-// one. A decimal written without its leading zero (.6) is read as well.
+// not parse: an unterminated text, a bad #...# item (a date must be a day of
+// the calendar), or a number that is not one. A decimal written without its leading zero (.6) is
+// read as well.
 std::optional<std::vector<LineItem>> ParseLine(std::string_view line);
 // The lines of a file; CR LF, a lone LF or a lone CR each end a line. A last
 // line without an end counts as a line; an empty file has none.

@@ -1,0 +1,363 @@
+// The lines of a saved game, written and read back with every check a damaged
+// or foreign file needs before it may replace the game in progress.
+#include "core/Text.h"
+#include "store/LineFormat.h"
+#include "store/PlayerName.h"
+#include "store/SavedGame.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <vector>
+
+namespace bw {
+
+namespace {
+
+constexpr size_t MaxNameCharacters = 8;
+constexpr double MinWindowTwips = -32768;
+constexpr double MaxWindowTwips = 32767;
+constexpr double MaxGameDelay = 5;
+constexpr long long MaxHandTotal = 32767;
+constexpr long long MaxSelectedValue = 12;
+constexpr long long MaxPaletteIndex = 15;
+
+bool OnTheLine(int16_t status) {
+    return status == StatusPlayerTurn || status == StatusComputerTurn;
+}
+
+LineItem Whole(long long n) {
+    return LineItem::Number(static_cast<double>(n));
+}
+
+LineItem Truth(int16_t flag) {
+    return LineItem::Truth(flag != False);
+}
+
+// Texts are held as UTF-8 and stored as Windows-1252. A text that the code
+// page cannot hold is written as it stands; reading it back tells.
+LineItem FileText(const std::string& utf8) {
+    return LineItem::Text(Utf8ToCp1252(utf8).value_or(utf8));
+}
+
+// The computer's panel holds its pip total or nothing: a number, or an empty
+// item. Anything else is written as the text it is, which the reader refuses.
+LineItem ComputerScoreItem(const std::string& caption) {
+    if (caption.empty())
+        return LineItem::Empty();
+    long long value = 0;
+    const auto result = std::from_chars(caption.data(), caption.data() + caption.size(), value);
+    if (result.ec == std::errc() && result.ptr == caption.data() + caption.size())
+        return Whole(value);
+    return FileText(caption);
+}
+
+void WriteDominos(std::string& out, const int16_t (&halves)[3][Slots + 1], int count) {
+    for (int i = 1; i <= count; ++i)
+        out += FormatLine({Whole(halves[1][i]), Whole(halves[2][i])});
+}
+
+void WriteBranch(std::string& out, const int16_t (&entries)[4][Slots + 1], int count) {
+    for (int i = 1; i <= count; ++i)
+        out += FormatLine({Whole(entries[1][i]), Whole(entries[2][i]), Whole(entries[3][i])});
+}
+
+// Walks the lines of a file. Every reader stops at the first problem and
+// names its line and item.
+class LineReader {
+public:
+    explicit LineReader(std::string_view bytes) : lines_(SplitLines(bytes)) {}
+
+    const std::string& Problem() const { return problem_; }
+
+    bool Fail(const std::string& what) {
+        if (problem_.empty())
+            problem_ = "Line " + Str(static_cast<long long>(lineNumber_)) + ": " + what;
+        return false;
+    }
+
+    // The next line, which must hold exactly `count` items.
+    bool Next(size_t count) {
+        if (next_ >= lines_.size()) {
+            lineNumber_ = next_ + 1;
+            return Fail("the file ends before this line.");
+        }
+        lineNumber_ = ++next_;
+        auto parsed = ParseLine(lines_[next_ - 1]);
+        if (!parsed)
+            return Fail("the line is not in the format of a saved game.");
+        if (parsed->size() != count)
+            return Fail("the line holds " + Str(static_cast<long long>(parsed->size())) +
+                        " items instead of " + Str(static_cast<long long>(count)) + ".");
+        items_ = std::move(*parsed);
+        return true;
+    }
+
+    // Nothing but empty lines may follow the last section.
+    bool AtEnd() {
+        while (next_ < lines_.size()) {
+            lineNumber_ = ++next_;
+            if (lines_[next_ - 1].find_first_not_of(" \t") != std::string::npos)
+                return Fail("the file goes on after the last line its counts allow.");
+        }
+        return true;
+    }
+
+    template <typename T>
+    bool WholeItem(size_t i, long long min, long long max, const std::string& what, T& out) {
+        const auto value = items_[i].Whole(min, max);
+        if (!value)
+            return Fail(ItemName(i) + what + " must be a whole number from " + Str(min) + " to " +
+                        Str(max) + ".");
+        out = static_cast<T>(*value);
+        return true;
+    }
+
+    // A column of the line of play: an item written as nothing reads as 0.
+    template <typename T>
+    bool WholeOrNothing(size_t i, long long min, long long max, const std::string& what, T& out) {
+        if (items_[i].kind == LineItem::Kind::Empty) {
+            out = 0;
+            return true;
+        }
+        return WholeItem(i, min, max, what, out);
+    }
+
+    bool TruthItem(size_t i, const std::string& what, int16_t& out) {
+        if (items_[i].kind != LineItem::Kind::Truth)
+            return Fail(ItemName(i) + what + " must be #TRUE# or #FALSE#.");
+        out = Flag(items_[i].truth);
+        return true;
+    }
+
+    bool DecimalItem(size_t i, double min, double max, const std::string& what, double& out) {
+        const LineItem& item = items_[i];
+        if (item.kind != LineItem::Kind::Number || item.number < min || item.number > max)
+            return Fail(ItemName(i) + what + " must be a number from " +
+                        FloatText(static_cast<float>(min)) + " to " +
+                        FloatText(static_cast<float>(max)) + ".");
+        out = item.number;
+        return true;
+    }
+
+    bool TextItem(size_t i, const std::string& what, std::string& out) {
+        if (items_[i].kind != LineItem::Kind::Text)
+            return Fail(ItemName(i) + what + " must be a text in double quotes.");
+        out = Cp1252ToUtf8(items_[i].text);
+        return true;
+    }
+
+    // The caption of the computer's panel: its pip total, or nothing.
+    bool ComputerScoreItem(size_t i, std::string& out) {
+        const LineItem& item = items_[i];
+        if (item.kind == LineItem::Kind::Empty ||
+            (item.kind == LineItem::Kind::Text && item.text.empty())) {
+            out.clear();
+            return true;
+        }
+        long long value = 0;
+        if (!WholeItem(i, 0, MaxHandTotal, "the computer's panel", value))
+            return false;
+        out = Str(value);
+        return true;
+    }
+
+    // One domino: both halves 0 to 6, or 7,7 for an empty slot.
+    bool DominoItems(int16_t& first, int16_t& second) {
+        const auto a = items_[0].Whole(0, EmptyHalf);
+        const auto b = items_[1].Whole(0, EmptyHalf);
+        const bool empty = a == EmptyHalf && b == EmptyHalf;
+        if (!a || !b || (!empty && (*a == EmptyHalf || *b == EmptyHalf)))
+            return Fail("a domino must have two halves from 0 to 6, or be 7,7 for an empty "
+                        "slot.");
+        first = static_cast<int16_t>(*a);
+        second = static_cast<int16_t>(*b);
+        return true;
+    }
+
+private:
+    std::string ItemName(size_t i) const {
+        return "item " + Str(static_cast<long long>(i + 1)) + ", ";
+    }
+
+    std::vector<std::string> lines_;
+    size_t next_ = 0;
+    size_t lineNumber_ = 0;
+    std::vector<LineItem> items_;
+    std::string problem_;
+};
+
+template <size_t Columns> void ClearArray(int16_t (&array)[Columns][Slots + 1]) {
+    for (auto& column : array)
+        for (auto& cell : column)
+            cell = 0;
+}
+
+bool ReadDominos(LineReader& in, int16_t (&halves)[3][Slots + 1], int count) {
+    for (int i = 1; i <= count; ++i)
+        if (!in.Next(2) || !in.DominoItems(halves[1][i], halves[2][i]))
+            return false;
+    return true;
+}
+
+bool ReadBranch(LineReader& in, int16_t (&entries)[4][Slots + 1], int count) {
+    for (int i = 1; i <= count; ++i) {
+        if (!in.Next(3) || !in.WholeOrNothing(0, 0, Slots, "the entry's number", entries[1][i]) ||
+            !in.WholeOrNothing(1, 0, 6, "the half that matched", entries[2][i]) ||
+            !in.WholeOrNothing(2, 0, 6, "the open half", entries[3][i]))
+            return false;
+    }
+    return true;
+}
+
+bool ReadFile(LineReader& in, GameState& s, SavedHandWindow& hand) {
+    // Line 1: the player, the phase and the counts.
+    std::string name;
+    if (!in.Next(7) || !in.TextItem(0, "the player's name", name))
+        return false;
+    if (const auto problem = NameProblem(name))
+        return in.Fail("the player's name \"" + name + "\" cannot be used. " + *problem);
+    if (CharacterCount(name) > MaxNameCharacters)
+        return in.Fail("the player's name \"" + name + "\" is longer than " +
+                       Str(MaxNameCharacters) + " characters.");
+    s.PlayerName = name;
+    if (!in.WholeItem(1, StatusPick, StatusComputerTurn, "the phase of the game", s.GameStatus) ||
+        !in.WholeItem(2, 0, HandLimit, "the number of the player's dominoes", s.PlayerCount) ||
+        !in.WholeItem(3, 0, HandLimit, "the number of the computer's dominoes", s.ComputerCount) ||
+        !in.WholeItem(4, BoneyardAfterDraw, Slots, "the size of the boneyard", s.BoneyardCount) ||
+        !in.WholeItem(5, 0, MaxHandTotal, "the player's pip total", s.PlayerHandTotal) ||
+        !in.WholeItem(6, 0, MaxHandTotal, "the computer's pip total", s.ComputerHandTotal))
+        return false;
+    if (s.BoneyardCount != BoneyardAfterDraw && s.BoneyardCount != Slots)
+        return in.Fail("item 5, the size of the boneyard must be 14 or 28.");
+
+    // Line 2: the colours.
+    if (!in.Next(4) ||
+        !in.WholeItem(0, 0, MaxPaletteIndex, "the colour of the faces", s.FaceColor) ||
+        !in.WholeItem(1, 0, MaxPaletteIndex, "the colour of the play field", s.PlayfieldColor) ||
+        !in.WholeItem(2, 0, MaxPaletteIndex, "the colour of the pips", s.SpotColor) ||
+        !in.WholeItem(3, 0, MaxPaletteIndex, "the colour of the outlines", s.OutlineColor))
+        return false;
+
+    // Line 3: the level, the restart rule, the record setting and the score.
+    if (!in.Next(4) || !in.TruthItem(0, "the level", s.PlayAtExpertLevel) ||
+        !in.TruthItem(1, "who starts the next game", s.WinnerRestartsGame) ||
+        !in.TruthItem(2, "recording the day's games", s.RecordTodaysGames) ||
+        !in.WholeItem(3, 0, 400, "the score of a game", s.GameScore))
+        return false;
+    if (s.GameScore % 100 != 0)
+        return in.Fail("item 4, the score of a game must be 0, 100, 200, 300 or 400.");
+
+    // Line 4: who could not play and who has drawn.
+    if (!in.Next(4) || !in.TruthItem(0, "the player's \"Can't Play\"", s.PlayerCantPlay) ||
+        !in.TruthItem(1, "the computer's \"Can't Play\"", s.ComputerCantPlay) ||
+        !in.TruthItem(2, "the computer's draw", s.ComputerHasDrawn) ||
+        !in.TruthItem(3, "the player's draw", s.PlayerHasDrawn))
+        return false;
+
+    // Line 5: the selection and the delay.
+    double delay = 0;
+    if (!in.Next(4) || !in.WholeItem(0, 0, Slots, "the selected domino", s.SelectedBone) ||
+        !in.WholeItem(1, 0, Slots, "the computer's domino", s.ComputerBoneIndex) ||
+        !in.TruthItem(2, "the selection", s.PlayerHasClicked) ||
+        !in.DecimalItem(3, 0, MaxGameDelay, "the delay", delay))
+        return false;
+    s.GameDelay = static_cast<float>(delay);
+    // Once the hands are drawn a selection names a domino of the hand; one
+    // past it would play a domino that is not there.
+    if (s.GameStatus >= StatusSetDomino && s.PlayerHasClicked != False &&
+        (s.SelectedBone < 1 || s.SelectedBone > s.PlayerCount))
+        return in.Fail("item 1, the selected domino is not in the player's hand.");
+
+    // Line 6: the captions of the four panels and the two picks.
+    if (!in.Next(6) || !in.TextItem(0, "the player's domino", hand.PlayerSelected) ||
+        !in.TextItem(1, "the computer's domino", hand.ComputerSelected) ||
+        !in.TextItem(2, "the player's panel", hand.PlayerScore) ||
+        !in.ComputerScoreItem(3, hand.ComputerScore) ||
+        !in.WholeItem(4, 0, MaxSelectedValue, "the player's pick", s.PlayerSelectedValue) ||
+        !in.WholeItem(5, 0, MaxSelectedValue, "the computer's pick", s.ComputerSelectedValue))
+        return false;
+
+    // Line 7: the branches and the depth.
+    if (!in.Next(3) || !in.WholeItem(0, 0, Slots, "the left branch", s.DominoLeftCount) ||
+        !in.WholeItem(1, 0, Slots, "the right branch", s.DominoRightCount) ||
+        !in.WholeItem(2, 1, 2, "the depth of the dominoes", s.DominoDepth))
+        return false;
+    // The set domino starts both branches: there is none before the player's
+    // turn, and there is always one from then on.
+    if (OnTheLine(s.GameStatus) && (s.DominoLeftCount < 1 || s.DominoRightCount < 1))
+        return in.Fail("on a turn of play both branches must hold the set domino.");
+    if (!OnTheLine(s.GameStatus) && (s.DominoLeftCount != 0 || s.DominoRightCount != 0))
+        return in.Fail("before the first turn of play the line of play must be empty.");
+
+    // Line 8: the hand window's place in twips; its left is a whole number.
+    if (!in.Next(2) ||
+        !in.DecimalItem(0, MinWindowTwips, MaxWindowTwips, "the hand window's left", hand.Left) ||
+        !in.DecimalItem(1, MinWindowTwips, MaxWindowTwips, "the hand window's top", hand.Top))
+        return false;
+    hand.Left = std::nearbyint(hand.Left);
+
+    // The dominoes, each section exactly as long as its count says.
+    ClearArray(s.PlayerDominos);
+    ClearArray(s.ComputerDominos);
+    ClearArray(s.Boneyard);
+    ClearArray(s.DominoLeft);
+    ClearArray(s.DominoRight);
+    if (!ReadDominos(in, s.PlayerDominos, s.PlayerCount) ||
+        !ReadDominos(in, s.ComputerDominos, s.ComputerCount) ||
+        !ReadDominos(in, s.Boneyard, s.BoneyardCount))
+        return false;
+    if (OnTheLine(s.GameStatus) && (!ReadBranch(in, s.DominoLeft, s.DominoLeftCount) ||
+                                    !ReadBranch(in, s.DominoRight, s.DominoRightCount)))
+        return false;
+    return in.AtEnd();
+}
+
+} // namespace
+
+std::string WriteSavedGame(const GameState& s, const SavedHandWindow& hand) {
+    std::string out;
+    out += FormatLine({FileText(s.PlayerName), Whole(s.GameStatus), Whole(s.PlayerCount),
+                       Whole(s.ComputerCount), Whole(s.BoneyardCount), Whole(s.PlayerHandTotal),
+                       Whole(s.ComputerHandTotal)});
+    out += FormatLine(
+        {Whole(s.FaceColor), Whole(s.PlayfieldColor), Whole(s.SpotColor), Whole(s.OutlineColor)});
+    out += FormatLine({Truth(s.PlayAtExpertLevel), Truth(s.WinnerRestartsGame),
+                       Truth(s.RecordTodaysGames), Whole(s.GameScore)});
+    out += FormatLine({Truth(s.PlayerCantPlay), Truth(s.ComputerCantPlay),
+                       Truth(s.ComputerHasDrawn), Truth(s.PlayerHasDrawn)});
+    out += FormatLine({Whole(s.SelectedBone), Whole(s.ComputerBoneIndex), Truth(s.PlayerHasClicked),
+                       LineItem::Number(s.GameDelay)});
+    out += FormatLine({FileText(hand.PlayerSelected), FileText(hand.ComputerSelected),
+                       FileText(hand.PlayerScore), ComputerScoreItem(hand.ComputerScore),
+                       Whole(s.PlayerSelectedValue), Whole(s.ComputerSelectedValue)});
+    out += FormatLine({Whole(s.DominoLeftCount), Whole(s.DominoRightCount), Whole(s.DominoDepth)});
+    // A window far out on a wide screen is written at the edge of the range a
+    // saved game holds: the open puts it back on the screen in any case.
+    const auto place = [](double twips) {
+        return LineItem::Number(std::clamp(twips, MinWindowTwips, MaxWindowTwips));
+    };
+    out += FormatLine({place(hand.Left), place(hand.Top)});
+    // Counts are written as they stand; a count past its array would have
+    // no lines to match and the file would not read back.
+    WriteDominos(out, s.PlayerDominos, std::min(s.PlayerCount, Slots));
+    WriteDominos(out, s.ComputerDominos, std::min(s.ComputerCount, Slots));
+    WriteDominos(out, s.Boneyard, std::min<int>(s.BoneyardCount, Slots));
+    if (OnTheLine(s.GameStatus)) {
+        WriteBranch(out, s.DominoLeft, std::min(s.DominoLeftCount, Slots));
+        WriteBranch(out, s.DominoRight, std::min<int>(s.DominoRightCount, Slots));
+    }
+    return out;
+}
+
+SavedGameRead ReadSavedGame(std::string_view bytes, const GameState& running) {
+    if (bytes.empty())
+        return {std::nullopt, "The file is empty."};
+    LineReader in(bytes);
+    OpenedGame opened{running, {}};
+    if (!ReadFile(in, opened.state, opened.hand))
+        return {std::nullopt, in.Problem()};
+    return {std::move(opened), {}};
+}
+
+} // namespace bw

@@ -1,0 +1,640 @@
+#include "store/SavedGame.h"
+#include "FakeHost.h"
+#include "core/Text.h"
+#include "store/LineFormat.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <set>
+#include <utility>
+
+namespace bw {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+// A game as it stands at one phase: every domino of the set in exactly one
+// place, hands compact, totals and panel captions as the game shows them.
+struct Position {
+    GameState state;
+    SavedHandWindow hand;
+};
+
+std::pair<int16_t, int16_t> Domino(int k) { // k = 0..27 in the order of the set
+    int a = 0;
+    while (k > 6 - a) {
+        k -= 7 - a;
+        ++a;
+    }
+    return {static_cast<int16_t>(a), static_cast<int16_t>(a + k)};
+}
+
+int Total(const int16_t (&halves)[3][Slots + 1], int count) {
+    int total = 0;
+    for (int i = 1; i <= count; ++i)
+        total += halves[1][i] + halves[2][i];
+    return total;
+}
+
+Position MakePosition(int16_t status) {
+    Position p;
+    GameState& s = p.state;
+    s.PlayerName = "Zo\xC3\xAB"; // Zoë
+    s.GameStatus = status;
+    s.FaceColor = 14;
+    s.PlayfieldColor = 2;
+    s.SpotColor = 4;
+    s.OutlineColor = 1;
+    s.PlayAtExpertLevel = True;
+    s.WinnerRestartsGame = True;
+    s.RecordTodaysGames = False;
+    s.GameScore = 200;
+    s.GameDelay = 1.2f;
+    s.DominoDepth = 2;
+    p.hand.Left = 1500;
+    p.hand.Top = 3000;
+
+    // A shuffle of the set: 11 is prime to 28.
+    std::vector<std::pair<int16_t, int16_t>> order;
+    for (int k = 0; k < 28; ++k)
+        order.push_back(Domino(k * 11 % 28));
+    const auto put = [](int16_t(&halves)[3][Slots + 1], int slot, std::pair<int16_t, int16_t> d) {
+        halves[1][slot] = d.first;
+        halves[2][slot] = d.second;
+    };
+    const std::pair<int16_t, int16_t> taken{EmptyHalf, EmptyHalf};
+
+    if (status <= StatusDrawing) {
+        for (int k = 1; k <= 28; ++k)
+            put(s.Boneyard, k, order[k - 1]);
+        s.BoneyardCount = 28;
+    }
+    if (status == StatusPick) {
+        // A tie has taken two dominoes out of the pick.
+        put(s.Boneyard, 3, taken);
+        put(s.Boneyard, 17, taken);
+        s.SelectedBone = 17;
+        s.PlayerSelectedValue = 6;
+        s.ComputerSelectedValue = 6;
+    } else if (status == StatusDrawing) {
+        // The computer picked higher and drew first; the player has drawn 3.
+        for (int i = 1; i <= 7; ++i) {
+            put(s.ComputerDominos, i, order[i - 1]);
+            put(s.Boneyard, i, taken);
+        }
+        for (int i = 1; i <= 3; ++i) {
+            put(s.PlayerDominos, i, order[7 + i - 1]);
+            put(s.Boneyard, 7 + i, taken);
+        }
+        s.ComputerCount = 7;
+        s.PlayerCount = 3;
+        s.ComputerHasDrawn = True;
+        s.SelectedBone = 9;
+        s.PlayerSelectedValue = 4;
+        s.ComputerSelectedValue = 9;
+    } else if (status == StatusSetDomino) {
+        for (int i = 1; i <= 7; ++i) {
+            put(s.PlayerDominos, i, order[i - 1]);
+            put(s.ComputerDominos, i, order[7 + i - 1]);
+        }
+        for (int i = 1; i <= 14; ++i)
+            put(s.Boneyard, i, order[14 + i - 1]);
+        s.PlayerCount = s.ComputerCount = 7;
+        s.BoneyardCount = 14;
+        s.PlayerHasClicked = True;
+        s.SelectedBone = 3;
+        s.PlayerSelectedValue = 10;
+        s.ComputerSelectedValue = 2;
+    } else {
+        // The set domino 3-5; 1-3 and 1-1 on the left, 5-6 on the right.
+        const std::set<std::pair<int16_t, int16_t>> line = {{3, 5}, {1, 3}, {1, 1}, {5, 6}};
+        const int16_t left[4][3] = {{1, 5, 3}, {2, 3, 1}, {3, 1, 1}};
+        for (int n = 1; n <= 3; ++n)
+            for (int c = 1; c <= 3; ++c)
+                s.DominoLeft[c][n] = left[n - 1][c - 1];
+        s.DominoRight[1][1] = 1, s.DominoRight[2][1] = 3, s.DominoRight[3][1] = 5;
+        s.DominoRight[1][2] = 2, s.DominoRight[2][2] = 5, s.DominoRight[3][2] = 6;
+        s.DominoLeftCount = 3;
+        s.DominoRightCount = 2;
+        std::vector<std::pair<int16_t, int16_t>> rest;
+        for (const auto& d : order)
+            if (!line.count(d))
+                rest.push_back(d);
+        for (int i = 1; i <= 5; ++i)
+            put(s.PlayerDominos, i, rest[i - 1]);
+        for (int i = 1; i <= 6; ++i)
+            put(s.ComputerDominos, i, rest[5 + i - 1]);
+        for (int i = 1; i <= 13; ++i)
+            put(s.Boneyard, i < 4 ? i : i + 1, rest[11 + i - 1]);
+        put(s.Boneyard, 4, taken);
+        s.PlayerCount = 5;
+        s.ComputerCount = 6;
+        s.BoneyardCount = 14;
+        s.PlayerHasClicked = Flag(status == StatusPlayerTurn);
+        s.SelectedBone = status == StatusPlayerTurn ? 2 : 0;
+        s.ComputerBoneIndex = 4;
+        s.PlayerSelectedValue = 10;
+        s.ComputerSelectedValue = 2;
+        p.hand.PlayerSelected = "1-3";
+        p.hand.ComputerSelected = "5-6";
+    }
+    s.PlayerHandTotal = Total(s.PlayerDominos, s.PlayerCount);
+    s.ComputerHandTotal = static_cast<int16_t>(Total(s.ComputerDominos, s.ComputerCount));
+    if (s.PlayerHandTotal > 0 && status >= StatusSetDomino)
+        p.hand.PlayerScore = Str(s.PlayerHandTotal);
+    if (s.ComputerHandTotal > 0 && status >= StatusSetDomino)
+        p.hand.ComputerScore = Str(s.ComputerHandTotal);
+    return p;
+}
+
+// Every value a saved game holds, compared one by one.
+void ExpectSameSavedState(const GameState& a, const GameState& b) {
+#define SAME(field) EXPECT_EQ(a.field, b.field) << #field
+    SAME(PlayerName);
+    SAME(GameStatus);
+    SAME(PlayerCount);
+    SAME(ComputerCount);
+    SAME(BoneyardCount);
+    SAME(PlayerHandTotal);
+    SAME(ComputerHandTotal);
+    SAME(FaceColor);
+    SAME(PlayfieldColor);
+    SAME(SpotColor);
+    SAME(OutlineColor);
+    SAME(PlayAtExpertLevel);
+    SAME(WinnerRestartsGame);
+    SAME(RecordTodaysGames);
+    SAME(GameScore);
+    SAME(PlayerCantPlay);
+    SAME(ComputerCantPlay);
+    SAME(ComputerHasDrawn);
+    SAME(PlayerHasDrawn);
+    SAME(SelectedBone);
+    SAME(ComputerBoneIndex);
+    SAME(PlayerHasClicked);
+    SAME(GameDelay);
+    SAME(PlayerSelectedValue);
+    SAME(ComputerSelectedValue);
+    SAME(DominoLeftCount);
+    SAME(DominoRightCount);
+    SAME(DominoDepth);
+#undef SAME
+    for (int slot = 0; slot <= Slots; ++slot) {
+        for (int c = 0; c <= 2; ++c) {
+            EXPECT_EQ(a.PlayerDominos[c][slot], b.PlayerDominos[c][slot]) << c << "," << slot;
+            EXPECT_EQ(a.ComputerDominos[c][slot], b.ComputerDominos[c][slot]) << c << "," << slot;
+            EXPECT_EQ(a.Boneyard[c][slot], b.Boneyard[c][slot]) << c << "," << slot;
+        }
+        for (int c = 0; c <= 3; ++c) {
+            EXPECT_EQ(a.DominoLeft[c][slot], b.DominoLeft[c][slot]) << c << "," << slot;
+            EXPECT_EQ(a.DominoRight[c][slot], b.DominoRight[c][slot]) << c << "," << slot;
+        }
+    }
+}
+
+std::vector<std::string> Lines(const std::string& bytes) {
+    return SplitLines(bytes);
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& line : lines)
+        out += line + "\r\n";
+    return out;
+}
+
+// A host whose file dialogs also keep what they were asked with.
+class DialogHost : public FakeHost {
+public:
+    struct Asked {
+        std::string title, ext, filter, folder;
+    };
+    std::vector<Asked> asked;
+
+    std::string AskSaveFileName(const std::string& title, const std::string& ext,
+                                const std::string& filter, const std::string& folder) override {
+        asked.push_back({title, ext, filter, folder});
+        return FakeHost::AskSaveFileName(title, ext, filter, folder);
+    }
+    std::string AskOpenFileName(const std::string& title, const std::string& ext,
+                                const std::string& filter, const std::string& folder) override {
+        asked.push_back({title, ext, filter, folder});
+        return FakeHost::AskOpenFileName(title, ext, filter, folder);
+    }
+};
+
+class SavedGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "bonewick-saved-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    // A running game showing the position, as the windows would hold it.
+    struct Running {
+        DialogHost host;
+        ClockRandom random{7};
+        Game game{host, random};
+    };
+    std::unique_ptr<Running> Start(const Position& p) {
+        auto r = std::make_unique<Running>();
+        r->game.state = p.state;
+        r->game.ProgramFolder = folder.string();
+        r->host.captions[HandPanel::LBLPlayerSelected] = p.hand.PlayerSelected;
+        r->host.captions[HandPanel::LBLComputerSelected] = p.hand.ComputerSelected;
+        r->host.captions[HandPanel::LBLPlayerScore] = p.hand.PlayerScore;
+        r->host.captions[HandPanel::LBLComputerScore] = p.hand.ComputerScore;
+        r->host.rects[HandControl::FrmPlayer].Left = p.hand.Left;
+        r->host.rects[HandControl::FrmPlayer].Top = p.hand.Top;
+        r->host.handVisible = true;
+        return r;
+    }
+    // Another program: another player, default settings, its own day.
+    std::unique_ptr<Running> StartOther() {
+        // Every slot of its arrays filled, so an open must clear what the
+        // file does not fill.
+        Position other;
+        for (int c = 1; c <= 2; ++c)
+            for (int slot = 1; slot <= Slots; ++slot)
+                other.state.PlayerDominos[c][slot] = other.state.ComputerDominos[c][slot] =
+                    other.state.Boneyard[c][slot] = other.state.DominoLeft[c][slot] =
+                        other.state.DominoRight[c][slot] = static_cast<int16_t>(slot % 7);
+        other.state.PlayerName = "Ann";
+        other.state.ToolbarVisible = False;
+        other.state.GamesWon = 3;
+        other.state.GamesLost = 2;
+        other.hand.Left = 2250;
+        other.hand.Top = 4065;
+        auto r = Start(other);
+        r->host.toolbarShown = false;
+        r->host.picPlayerEnabled = false;
+        return r;
+    }
+
+    std::string Save(Running& r, const std::string& name) {
+        r.host.nextSaveFile = (folder / name).string();
+        SaveGame(r.game);
+        return ReadBytes(folder / name);
+    }
+    void Open(Running& r, const std::string& name) {
+        r.host.nextOpenFile = (folder / name).string();
+        OpenGame(r.game);
+    }
+    static std::string ReadBytes(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    void WriteBytes(const std::string& name, const std::string& bytes) {
+        std::ofstream(folder / name, std::ios::binary) << bytes;
+    }
+    std::vector<std::string> FolderFiles() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path folder;
+};
+
+TEST_F(SavedGameTest, EveryPhaseSavesOpensAndSavesAgainToTheSameBytes) {
+    for (int16_t status = StatusPick; status <= StatusComputerTurn; ++status) {
+        SCOPED_TRACE("GameStatus " + Str(status));
+        const Position p = MakePosition(status);
+        auto saver = Start(p);
+        const std::string bytes = Save(*saver, "game.txt");
+        EXPECT_TRUE(saver->host.messages.empty());
+        ExpectSameSavedState(saver->game.state, p.state); // saving changes nothing
+
+        // The line of play is in the file only on a turn of play.
+        const size_t lineOfPlay =
+            status >= StatusPlayerTurn ? p.state.DominoLeftCount + p.state.DominoRightCount : 0;
+        EXPECT_EQ(Lines(bytes).size(), 8u + p.state.PlayerCount + p.state.ComputerCount +
+                                           p.state.BoneyardCount + lineOfPlay);
+
+        // Read back over another program's game, as the open does.
+        auto other = StartOther();
+        const SavedGameRead read = ReadSavedGame(bytes, other->game.state);
+        ASSERT_TRUE(read.game) << read.problem;
+        ExpectSameSavedState(read.game->state, p.state);
+        EXPECT_EQ(read.game->hand.PlayerSelected, p.hand.PlayerSelected);
+        EXPECT_EQ(read.game->hand.ComputerSelected, p.hand.ComputerSelected);
+        EXPECT_EQ(read.game->hand.PlayerScore, p.hand.PlayerScore);
+        EXPECT_EQ(read.game->hand.ComputerScore, p.hand.ComputerScore);
+        EXPECT_EQ(read.game->hand.Left, p.hand.Left);
+        EXPECT_EQ(read.game->hand.Top, p.hand.Top);
+        EXPECT_EQ(WriteSavedGame(read.game->state, read.game->hand), bytes);
+
+        // The same through the commands; the computer's turn runs at once
+        // after an open, so that phase is not saved again.
+        Open(*other, "game.txt");
+        EXPECT_TRUE(other->host.messages.empty());
+        if (status == StatusComputerTurn)
+            continue;
+        ExpectSameSavedState(other->game.state, p.state);
+        EXPECT_EQ(other->host.Caption(HandPanel::LBLComputerScore), p.hand.ComputerScore);
+        EXPECT_EQ(other->host.Caption(HandPanel::LBLPlayerSelected), p.hand.PlayerSelected);
+        EXPECT_EQ(Save(*other, "again.txt"), bytes);
+        EXPECT_TRUE(other->host.messages.empty());
+    }
+}
+
+TEST_F(SavedGameTest, WritesEachLineInItsOrder) {
+    auto r = Start(MakePosition(StatusPlayerTurn));
+    const std::vector<std::string> lines = Lines(Save(*r, "game.txt"));
+    const std::vector<std::string> head = {
+        "\"Zo\xEB\",3,5,6,14,26,39", // the name in Windows-1252
+        "14,2,4,1",
+        "#TRUE#,#TRUE#,#FALSE#,200",
+        "#FALSE#,#FALSE#,#FALSE#,#FALSE#",
+        "2,4,#TRUE#,1.2",
+        "\"1-3\",\"5-6\",\"26\",39,10,2",
+        "3,2,2",
+        "1500,3000",
+    };
+    ASSERT_EQ(lines.size(), 8u + 5 + 6 + 14 + 3 + 2);
+    for (size_t i = 0; i < head.size(); ++i)
+        EXPECT_EQ(lines[i], head[i]) << "line " << i + 1;
+    const auto& s = r->game.state;
+    EXPECT_EQ(lines[8], Str(s.PlayerDominos[1][1]) + "," + Str(s.PlayerDominos[2][1]));
+    EXPECT_EQ(lines[8 + 5], Str(s.ComputerDominos[1][1]) + "," + Str(s.ComputerDominos[2][1]));
+    EXPECT_EQ(lines[8 + 5 + 6 + 3], "7,7"); // a taken boneyard slot
+    EXPECT_EQ(lines[8 + 5 + 6 + 14], "1,5,3");
+    EXPECT_EQ(lines[8 + 5 + 6 + 14 + 2], "3,1,1");
+    EXPECT_EQ(lines[8 + 5 + 6 + 14 + 3], "1,3,5");
+    EXPECT_EQ(lines[8 + 5 + 6 + 14 + 4], "2,5,6");
+}
+
+TEST_F(SavedGameTest, AnEmptyComputerPanelIsWrittenAsAnEmptyItem) {
+    auto r = Start(MakePosition(StatusDrawing));
+    r->game.state.GameDelay = 0.6f;
+    const std::vector<std::string> lines = Lines(Save(*r, "game.txt"));
+    ASSERT_GE(lines.size(), 8u);
+    EXPECT_EQ(lines[4], "9,0,#FALSE#,0.6");
+    EXPECT_EQ(lines[5], "\"\",\"\",\"\",,4,9");
+    EXPECT_TRUE(r->host.messages.empty());
+}
+
+TEST_F(SavedGameTest, DialogsStartInTheProgramFolderAndReplaceTheOldFileWhole) {
+    auto r = Start(MakePosition(StatusSetDomino));
+    WriteBytes("game.txt", "an older game\r\n");
+    const std::string bytes = Save(*r, "game.txt");
+    Open(*r, "game.txt");
+    ASSERT_EQ(r->host.asked.size(), 2u);
+    EXPECT_EQ(r->host.asked[0].title, "Save the Present Game...");
+    EXPECT_EQ(r->host.asked[1].title, "Open The Previous Game..");
+    for (const auto& asked : r->host.asked) {
+        EXPECT_EQ(asked.ext, "txt");
+        EXPECT_EQ(asked.filter, "All Files (*.txt) | *.txt");
+        EXPECT_EQ(asked.folder, folder.string());
+    }
+    EXPECT_EQ(Lines(bytes)[0].substr(0, 7), "\"Zo\xEB\",2");
+    // The temporary file is gone: renamed over the old game.
+    EXPECT_EQ(FolderFiles(), std::vector<std::string>{"game.txt"});
+}
+
+TEST_F(SavedGameTest, CancelledDialogsReadAndWriteNothing) {
+    const Position p = MakePosition(StatusPlayerTurn);
+    auto r = Start(p);
+    SaveGame(r->game);
+    OpenGame(r->game);
+    EXPECT_TRUE(FolderFiles().empty());
+    EXPECT_TRUE(r->host.messages.empty());
+    ExpectSameSavedState(r->game.state, p.state);
+    EXPECT_TRUE(r->host.Calls("Status").empty());
+    // The open hides the hand window for its dialog and always shows it again.
+    EXPECT_EQ(r->host.Calls("HideHandWindow").size(), 1u);
+    EXPECT_TRUE(r->host.handVisible);
+}
+
+TEST_F(SavedGameTest, AFailedSaveSaysSoAndLeavesNoFileBehind) {
+    const struct {
+        const char* name;
+        std::function<void(Running&)> arrange;
+        const char* target;
+    } cases[] = {
+        {"a folder that does not exist", nullptr, "missing/game.txt"},
+        {"a folder in the way of the file",
+         [this](Running&) {
+             fs::create_directory(folder / "game.txt");
+             WriteBytes("game.txt/keep", "kept");
+         },
+         "game.txt"},
+        {"a computer's panel that holds no number",
+         [](Running& r) { r.host.captions[HandPanel::LBLComputerScore] = "x"; }, "game.txt"},
+        {"a caption the file cannot hold",
+         [](Running& r) { r.host.captions[HandPanel::LBLPlayerSelected] = "\""; }, "game.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        auto r = Start(MakePosition(StatusPlayerTurn));
+        if (c.arrange)
+            c.arrange(*r);
+        const auto before = FolderFiles();
+        r->host.nextSaveFile = (folder / c.target).string();
+        SaveGame(r->game);
+        ASSERT_EQ(r->host.messages.size(), 1u);
+        EXPECT_EQ(r->host.messages[0].icon, MessageIcon::Critical);
+        EXPECT_EQ(r->host.messages[0].title, "Save the Present Game...");
+        EXPECT_THAT(r->host.messages[0].text, HasSubstr(c.target));
+        EXPECT_EQ(FolderFiles(), before);
+        EXPECT_TRUE(r->host.handVisible);
+    }
+}
+
+// One line of the good file replaced, removed or added.
+struct Damage {
+    const char* name;
+    std::function<void(std::vector<std::string>&)> change;
+    const char* where; // the line the message names
+};
+
+TEST_F(SavedGameTest, ADamagedFileLeavesTheRunningGameExactlyAsItWas) {
+    auto source = Start(MakePosition(StatusPlayerTurn));
+    const std::string good = Save(*source, "good.txt");
+    const std::vector<std::string> lines = Lines(good);
+    const size_t firstDomino = 8, firstBoneyard = 8 + 5 + 6, firstLine = 8 + 5 + 6 + 14;
+    const auto set = [](size_t i, std::string text) {
+        return [i, text](std::vector<std::string>& l) { l[i] = text; };
+    };
+    const auto replace = [](size_t i, std::string from, std::string to) {
+        return [=](std::vector<std::string>& l) { l[i].replace(l[i].find(from), from.size(), to); };
+    };
+    const Damage cases[] = {
+        {"a hand past its array", set(0, "\"Zo\xEB\",3,11,6,14,26,39"), "Line 1:"},
+        {"a computer's hand past its array", set(0, "\"Zo\xEB\",3,5,11,14,26,39"), "Line 1:"},
+        {"a boneyard of neither 28 nor 14", set(0, "\"Zo\xEB\",3,5,6,20,26,39"), "Line 1:"},
+        {"a branch past its array", set(6, "29,2,2"), "Line 7:"},
+        {"a phase past 4", set(0, "\"Zo\xEB\",5,5,6,14,26,39"), "Line 1:"},
+        {"a negative pip total", set(0, "\"Zo\xEB\",3,5,6,14,26,-1"), "Line 1:"},
+        {"a half of 9", set(firstDomino, "9,2"), "Line 9:"},
+        {"a half of 7 beside a real half", set(firstBoneyard, "7,3"), "Line 20:"},
+        {"a half of 7 on the line of play", set(firstLine + 1, "2,3,7"), "Line 35:"},
+        {"a missing line", [](auto& l) { l.erase(l.begin() + 4); }, "Line 5:"},
+        {"a missing domino line", [](auto& l) { l.erase(l.begin() + firstDomino); }, ""},
+        {"a text where a number stands", set(1, "\"red\",2,4,1"), "Line 2:"},
+        {"a number where a truth value stands", set(3, "0,#FALSE#,#FALSE#,#FALSE#"), "Line 4:"},
+        {"a decimal where a whole number stands", set(6, "3,2.5,2"), "Line 7:"},
+        {"a colour past 15", set(1, "16,2,4,1"), "Line 2:"},
+        {"a depth of 3", set(6, "3,2,3"), "Line 7:"},
+        {"a score of 150", set(2, "#TRUE#,#TRUE#,#FALSE#,150"), "Line 3:"},
+        {"a delay past 5", set(4, "2,4,#TRUE#,5.2"), "Line 5:"},
+        {"a selection past 28", set(4, "29,4,#TRUE#,1.2"), "Line 5:"},
+        {"a selection outside the hand", set(4, "6,4,#TRUE#,1.2"), "Line 5:"},
+        {"a pick past 12", set(5, "\"1-3\",\"5-6\",\"26\",39,13,2"), "Line 6:"},
+        {"a computer's panel of text", set(5, "\"1-3\",\"5-6\",\"26\",\"x\",10,2"), "Line 6:"},
+        {"a window left past 32767", set(7, "32768,3000"), "Line 8:"},
+        {"a window top below -32768", set(7, "1500,-32769"), "Line 8:"},
+        {"a turn of play without the set domino", set(6, "0,2,2"), "Line 7:"},
+        {"an unsafe name", replace(0, "\"Zo\xEB\"", "\"../x\""), "Line 1:"},
+        {"a name with a colon", replace(0, "\"Zo\xEB\"", "\"a:b\""), "Line 1:"},
+        {"an empty name", replace(0, "\"Zo\xEB\"", "\"\""), "Line 1:"},
+        {"a name longer than 8", replace(0, "\"Zo\xEB\"", "\"Abcdefghi\""), "Line 1:"},
+        {"a name without quotes", replace(0, "\"Zo\xEB\"", "Zoe"), "Line 1:"},
+        {"an unterminated text", set(5, "\"1-3,\"5-6\",\"26\",39,10,2"), "Line 6:"},
+        {"a line too many", [](auto& l) { l.push_back("1,2"); }, "Line 39:"},
+        {"the line of play cut short", [](auto& l) { l.pop_back(); }, "Line 38:"},
+    };
+    auto check = [&](const std::string& name, const std::string& bytes, const std::string& where) {
+        SCOPED_TRACE(name);
+        WriteBytes("damaged.txt", bytes);
+        auto r = StartOther();
+        r->game.state = MakePosition(StatusSetDomino).state;
+        r->game.state.PlayerName = "Ann";
+        const GameState before = r->game.state;
+        const auto captions = r->host.captions;
+        const auto rects = r->host.rects;
+        Open(*r, "damaged.txt");
+        ASSERT_EQ(r->host.messages.size(), 1u);
+        EXPECT_EQ(r->host.messages[0].icon, MessageIcon::Critical);
+        EXPECT_EQ(r->host.messages[0].title, "Open The Previous Game..");
+        EXPECT_THAT(r->host.messages[0].text, HasSubstr(where));
+        ExpectSameSavedState(r->game.state, before);
+        EXPECT_EQ(r->game.state.ToolbarVisible, before.ToolbarVisible);
+        EXPECT_EQ(r->host.captions, captions);
+        EXPECT_EQ(r->host.rects.at(HandControl::FrmPlayer), rects.at(HandControl::FrmPlayer));
+        EXPECT_TRUE(r->host.Calls("Status").empty());
+        EXPECT_FALSE(r->host.picPlayerEnabled);
+        EXPECT_TRUE(r->host.handVisible);
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> damaged = lines;
+        c.change(damaged);
+        check(c.name, JoinLines(damaged), c.where);
+    }
+    check("a truncated file", good.substr(0, good.size() / 2), "Line ");
+    check("a file cut inside a line", good.substr(0, good.find("39,10,2")), "Line 6:");
+    check("an empty file", "", "The file is empty.");
+    check("a file of other text", "Dear diary,\r\ntoday I played dominoes.\r\n", "Line 1:");
+
+    // A file that cannot be read at all.
+    auto r = StartOther();
+    Open(*r, "no such file.txt");
+    ASSERT_EQ(r->host.messages.size(), 1u);
+    EXPECT_EQ(r->host.messages[0].icon, MessageIcon::Critical);
+    EXPECT_EQ(r->game.state.PlayerName, "Ann");
+    EXPECT_TRUE(r->host.handVisible);
+}
+
+TEST_F(SavedGameTest, ALineOfPlayItemWrittenAsNothingReadsAsZero) {
+    auto r = Start(MakePosition(StatusPlayerTurn));
+    std::vector<std::string> lines = Lines(Save(*r, "game.txt"));
+    const size_t firstLine = 8 + 5 + 6 + 14;
+    lines[firstLine + 2] = ",1,";
+    const SavedGameRead read = ReadSavedGame(JoinLines(lines), GameState{});
+    ASSERT_TRUE(read.game) << read.problem;
+    EXPECT_EQ(read.game->state.DominoLeft[1][3], 0);
+    EXPECT_EQ(read.game->state.DominoLeft[2][3], 1);
+    EXPECT_EQ(read.game->state.DominoLeft[3][3], 0);
+}
+
+TEST_F(SavedGameTest, ReadsTheDelayAndPlaceAsTheOldFilesWroteThem) {
+    auto r = Start(MakePosition(StatusPick));
+    std::vector<std::string> lines = Lines(Save(*r, "game.txt"));
+    lines[4] = "17,0,#FALSE#,.6";
+    lines[7] = "1500.5,-15";
+    const SavedGameRead read = ReadSavedGame(JoinLines(lines), GameState{});
+    ASSERT_TRUE(read.game) << read.problem;
+    EXPECT_EQ(read.game->state.GameDelay, 0.6f);
+    EXPECT_EQ(read.game->hand.Left, 1500); // a whole number, half to even
+    EXPECT_EQ(read.game->hand.Top, -15);
+    // Empty lines after the last section are no damage.
+    lines.push_back("");
+    EXPECT_TRUE(ReadSavedGame(JoinLines(lines) + "\r\n", GameState{}).game);
+}
+
+TEST_F(SavedGameTest, AfterOpeningTheSavedPlayerIsPromptedWhateverThePhase) {
+    for (int16_t status = StatusPick; status <= StatusComputerTurn; ++status) {
+        SCOPED_TRACE("GameStatus " + Str(status));
+        const Position p = MakePosition(status);
+        auto saver = Start(p);
+        Save(*saver, "game.txt");
+        auto r = StartOther();
+        Open(*r, "game.txt");
+        ASSERT_TRUE(r->host.messages.empty());
+        // The player of the file is the current player now.
+        EXPECT_EQ(r->game.state.PlayerName, "Zo\xC3\xAB");
+        const std::string prompt = "Zo\xC3\xAB, Select A Domino..";
+        const auto& panel1 = r->host.statusHistory[1];
+        EXPECT_NE(std::find(panel1.begin(), panel1.end(), prompt), panel1.end());
+        if (status != StatusComputerTurn) {
+            EXPECT_EQ(r->host.Status(1), prompt);
+        } else { // the computer's turn goes on from where it was saved
+            EXPECT_NE(r->game.state.GameStatus, StatusComputerTurn);
+        }
+        if (p.state.PlayerHandTotal > 0) {
+            EXPECT_EQ(r->host.Status(2), "Zo\xC3\xAB's Score=" + Str(p.state.PlayerHandTotal));
+        }
+        if (p.state.ComputerHandTotal > 0 && status != StatusComputerTurn) {
+            EXPECT_EQ(r->host.Status(3), "Computer's Score=" + Str(p.state.ComputerHandTotal));
+        }
+        if (status == StatusPick) {
+            for (int panel : {2, 3})
+                for (const auto& text : r->host.statusHistory[panel])
+                    EXPECT_THAT(text, ::testing::Not(HasSubstr("Score=")));
+        }
+        // The toolbar and the day's counters are the running program's.
+        EXPECT_EQ(r->game.state.ToolbarVisible, False);
+        EXPECT_FALSE(r->host.toolbarShown);
+        EXPECT_EQ(r->game.state.GamesWon, 3);
+        EXPECT_EQ(r->game.state.GamesLost, 2);
+        // The hand can be played whenever it is drawn.
+        EXPECT_EQ(r->host.picPlayerEnabled, status >= StatusSetDomino);
+        // Hidden for the dialog, shown again at the saved place.
+        EXPECT_EQ(r->host.Calls("HideHandWindow").size(), 1u);
+        EXPECT_TRUE(r->host.handVisible);
+        EXPECT_EQ(r->host.rects[HandControl::FrmPlayer].Left, 1500);
+        EXPECT_EQ(r->host.rects[HandControl::FrmPlayer].Top, 3000);
+    }
+}
+
+TEST_F(SavedGameTest, AHandWindowSavedOffTheScreenComesBackOnIt) {
+    Position p = MakePosition(StatusSetDomino);
+    p.hand.Left = 40000; // past what a saved game holds: written at its edge
+    p.hand.Top = -600;
+    auto saver = Start(p);
+    EXPECT_EQ(Lines(Save(*saver, "game.txt"))[7], "32767,-600");
+    EXPECT_TRUE(saver->host.messages.empty());
+    auto r = StartOther();
+    Open(*r, "game.txt");
+    ASSERT_TRUE(r->host.messages.empty());
+    const RectTwips window = r->host.rects[HandControl::FrmPlayer];
+    EXPECT_EQ(window.Top, 0);
+    EXPECT_EQ(window.Left + window.Width, r->host.screenWidthTwips);
+}
+
+} // namespace
+} // namespace bw
