@@ -16,6 +16,15 @@ void BoneyardClick(Game& game);
 // The "Can't Play" command (menu item mnuCantPlay and its toolbar button).
 void CantPlay(Game& game);
 
+// Hands the turn to the computer (GameStatus 4) and, when its turn comes back
+// without the round having ended, gives it to the player (GameStatus 3).
+void PassTurnToComputer(Game& game);
+
+// Where the player's dominoes stand in PicPlayer, pixels from its origin: slot s
+// spans x from HandLeft + 34 * (s - 1) for 30 pixels, y from HandTop for 60.
+inline constexpr double HandLeft = 2;
+inline constexpr double HandTop = 2;
+
 // Whether a domino fits an open end.
 inline bool Fits(int first, int second, int end) {
     return first == end || second == end;

@@ -1,0 +1,72 @@
+#include "core/Matching.h"
+#include "core/PlayerTurn.h"
+#include "core/Text.h"
+#include "render/Views.h"
+
+namespace bw {
+
+namespace {
+
+constexpr double SquarePitchTwips = 230;
+constexpr double SquareWidthTwips = 180;
+
+// A hand that is full and has nothing to play: the draw is refused and, once
+// the line exists, the computer moves.
+void RefuseDrawAtLimit(Game& game) {
+    GameState& s = game.state;
+    const std::string limit = Str(HandLimit);
+    const std::string text = s.PlayerName + CR + "" + CR + "You have exceeded the maximum of " +
+                             limit + CR + "Dominos and You do not have one equal to any" + CR +
+                             "Domino on the Play Field.  It is now the" + CR +
+                             "Computer's turn to Play..." + CR;
+    game.host.HideHandWindow();
+    game.host.MessageBox(text, "You Have Exceed " + limit + " Dominos..", MessageIcon::Critical);
+    game.host.ShowHandWindow();
+    if (s.GameStatus == StatusPlayerTurn) {
+        // The player can neither play nor draw, which is the same as facing an
+        // empty boneyard: a computer that cannot play either ends the round
+        // blocked instead of the two passing the turn back and forth for ever.
+        s.PlayerCantPlay = True;
+        PassTurnToComputer(game);
+    }
+}
+
+} // namespace
+
+void BoneyardClick(Game& game) {
+    GameState& s = game.state;
+
+    if (s.GameStatus != StatusSetDomino && s.GameStatus != StatusPlayerTurn)
+        return;
+    // The player draws only when nothing fits; before the line exists there
+    // is nothing to fit.
+    if (s.GameStatus == StatusPlayerTurn &&
+        HandFitsLine(s.PlayerDominos, s.PlayerCount, s.LeftEnd(), s.RightEnd()))
+        return;
+
+    int slot = 0;
+    for (int i = 1; i <= s.BoneyardCount; ++i) {
+        const double left = s.BoneyardRowLeft + SquarePitchTwips * (i - 1);
+        if (!IsEmptyHalf(s.Boneyard[1][i]) && s.BoneyardMouseX >= left &&
+            s.BoneyardMouseX <= left + SquareWidthTwips) {
+            slot = i;
+            break;
+        }
+    }
+    if (slot == 0)
+        return;
+
+    if (s.PlayerCount >= HandLimit) {
+        RefuseDrawAtLimit(game);
+        return;
+    }
+    ++s.PlayerCount;
+    s.PlayerDominos[1][s.PlayerCount] = s.Boneyard[1][slot];
+    s.PlayerDominos[2][s.PlayerCount] = s.Boneyard[2][slot];
+    s.Boneyard[1][slot] = EmptyHalf;
+    s.Boneyard[2][slot] = EmptyHalf;
+    DrawBoneyardStrip(game);
+    DrawPlayerHand(game);
+}
+
+} // namespace bw

@@ -1,0 +1,37 @@
+#include "core/Matching.h"
+#include "core/PlayerTurn.h"
+#include "opponent/RoundEnd.h"
+
+namespace bw {
+
+void CantPlay(Game& game) {
+    GameState& s = game.state;
+
+    if (s.GameStatus != StatusPlayerTurn)
+        return;
+    s.PlayerCantPlay = False;
+    s.ComputerCantPlay = False;
+
+    const int leftEnd = s.LeftEnd();
+    const int rightEnd = s.RightEnd();
+    // Refused silently while the player can play, or can still draw. A full
+    // hand cannot draw, so it may pass although the boneyard holds dominoes.
+    if (HandFitsLine(s.PlayerDominos, s.PlayerCount, leftEnd, rightEnd))
+        return;
+    if (BoneyardHasDomino(s) && s.PlayerCount < HandLimit)
+        return;
+
+    s.PlayerCantPlay = True;
+
+    // The computer moves if it can play or draw; otherwise nobody can, and
+    // the round ends blocked.
+    const bool computerCanDraw = BoneyardHasDomino(s) && s.ComputerCount < HandLimit;
+    if (HandFitsLine(s.ComputerDominos, s.ComputerCount, leftEnd, rightEnd) || computerCanDraw) {
+        PassTurnToComputer(game);
+        return;
+    }
+    s.ComputerCantPlay = True;
+    CheckRoundEnd(game);
+}
+
+} // namespace bw

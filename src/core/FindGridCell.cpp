@@ -1,0 +1,29 @@
+#include "core/Opening.h"
+#include "core/Round.h"
+
+namespace bw {
+
+namespace {
+
+constexpr int GridRows = 4;
+constexpr int GridColumns = 7;
+constexpr double CellWidthPx = 30;
+constexpr double CellHeightPx = 60;
+
+} // namespace
+
+int FindGridCell(const GameState& s, double x, double y) {
+    for (int row = 1; row <= GridRows; ++row) {
+        for (int column = 1; column <= GridColumns; ++column) {
+            const int slot = GridColumns * (row - 1) + column;
+            const double left = GridCellX(s, slot);
+            const double top = GridCellY(slot);
+            // Both edges belong to the cell.
+            if (x >= left && x <= left + CellWidthPx && y >= top && y <= top + CellHeightPx)
+                return slot;
+        }
+    }
+    return 0;
+}
+
+} // namespace bw

@@ -1,0 +1,163 @@
+#include "core/Opening.h"
+#include "core/Round.h"
+#include "core/Text.h"
+#include "opponent/RoundEnd.h"
+#include "render/LineLayout.h"
+#include "render/Surface.h"
+#include "render/Views.h"
+
+namespace bw {
+
+namespace {
+
+constexpr double TwipsPerPixel = 15;
+constexpr double HandWindowTopPx = 150;
+
+// Once both hands are drawn the 14 dominoes left in the grid move to the
+// front of the Boneyard, in their order, and the strip shows them from now on.
+void CompactBoneyard(GameState& s) {
+    int kept = 0;
+    for (int k = 1; k <= Slots; ++k) {
+        if (IsEmptyHalf(s.Boneyard[1][k]))
+            continue;
+        ++kept;
+        if (kept > BoneyardAfterDraw)
+            break; // a whole set leaves exactly 14; never let a damaged one overrun the strip
+        s.Boneyard[1][kept] = s.Boneyard[1][k];
+        s.Boneyard[2][kept] = s.Boneyard[2][k];
+    }
+    if (kept > BoneyardAfterDraw)
+        kept = BoneyardAfterDraw;
+    for (int k = kept + 1; k <= Slots; ++k) {
+        s.Boneyard[1][k] = 0;
+        s.Boneyard[2][k] = 0;
+    }
+    s.BoneyardCount = BoneyardAfterDraw;
+}
+
+void MoveHandWindowTo(Host& host, double topPx) {
+    RectTwips window = host.ControlRect(HandControl::FrmPlayer);
+    window.Top = topPx * TwipsPerPixel;
+    window.Left = (host.ScreenWidthTwips() - window.Width) / 2;
+    host.SetControlRect(HandControl::FrmPlayer, window);
+}
+
+bool SharesNumberWithPlayer(const GameState& s, int a, int b) {
+    for (int i = 1; i <= s.PlayerCount; ++i) {
+        const int p = s.PlayerDominos[1][i];
+        const int q = s.PlayerDominos[2][i];
+        if (a == p || a == q || b == p || b == q)
+            return true;
+    }
+    return false;
+}
+
+// The computer's set domino: its highest double (the double blank counts),
+// else at the expert level the first domino the player cannot answer with a
+// number of the same kind, else any domino of the hand.
+int ChooseSetDomino(Game& game) {
+    const GameState& s = game.state;
+    int chosen = 0;
+    int best = 0;
+    for (int i = 1; i <= s.ComputerCount; ++i) {
+        const int a = s.ComputerDominos[1][i];
+        if (a == s.ComputerDominos[2][i] && a + a >= best) {
+            chosen = i;
+            best = a + a;
+        }
+    }
+    if (chosen != 0)
+        return chosen;
+    if (s.PlayAtExpertLevel == True) {
+        for (int i = 1; i <= s.ComputerCount; ++i)
+            if (!SharesNumberWithPlayer(s, s.ComputerDominos[1][i], s.ComputerDominos[2][i]))
+                return i;
+    }
+    return RandomSlot(game.random, s.ComputerCount);
+}
+
+void ShowHandTotals(Game& game) {
+    const GameState& s = game.state;
+    if (s.PlayerHandTotal > 0)
+        game.host.SetCaption(HandPanel::LBLPlayerScore, Str(s.PlayerHandTotal));
+    if (s.ComputerHandTotal > 0)
+        game.host.SetCaption(HandPanel::LBLComputerScore, Str(s.ComputerHandTotal));
+}
+
+void ComputerLaysSetDomino(Game& game) {
+    GameState& s = game.state;
+
+    LockInput(game);
+    s.PlayerHasDrawn = False;
+    s.ComputerHasDrawn = False;
+    SetStatus(game, 1, "The Computer will now select a Domino to be used as the Set Domino..");
+    game.host.SetCaption(HandPanel::LBLPlayerSelected, "");
+    game.host.SetCaption(HandPanel::LBLComputerSelected, "");
+    Pause(game, 0.5f);
+
+    s.ComputerBoneIndex = static_cast<int16_t>(ChooseSetDomino(game));
+    const int16_t a = s.ComputerDominos[1][s.ComputerBoneIndex];
+    const int16_t b = s.ComputerDominos[2][s.ComputerBoneIndex];
+    s.DominoLeftCount = 1;
+    s.DominoRightCount = 1;
+    s.DominoRight[1][1] = 1;
+    s.DominoRight[2][1] = a;
+    s.DominoRight[3][1] = b;
+    s.DominoLeft[1][1] = 1;
+    s.DominoLeft[2][1] = b;
+    s.DominoLeft[3][1] = a;
+    game.host.SetCaption(HandPanel::LBLComputerSelected, DominoText(a, b));
+    ShowHandTotals(game);
+    s.ComputerDominos[1][s.ComputerBoneIndex] = EmptyHalf;
+    s.ComputerDominos[2][s.ComputerBoneIndex] = EmptyHalf;
+    PlaceOnLine(game);
+    ShowComputerHand(game);
+
+    s.GameStatus = StatusPlayerTurn;
+    SetStatus(game, 1, s.PlayerName + ", Click the Left Mouse on One of your Dominos.");
+    UnlockInput(game);
+}
+
+} // namespace
+
+void PlaceSetDomino(Game& game) {
+    GameState& s = game.state;
+    const int P = s.PlayerSelectedValue;
+    const int C = s.ComputerSelectedValue;
+
+    // Who draws now. Each test reads the state as the one before left it, so
+    // the player's seventh domino leads straight on to what follows it.
+    if (s.PlayerHasDrawn == False && s.ComputerHasDrawn == False && P < C) {
+        ComputerDrawsHand(game);
+        return;
+    }
+    if (s.PlayerHasDrawn == False && s.ComputerHasDrawn != False && P < C)
+        PlayerDrawsHand(game);
+    if (s.PlayerHasDrawn == False && s.ComputerHasDrawn == False && P > C)
+        PlayerDrawsHand(game);
+    if (s.PlayerHasDrawn != False && s.ComputerHasDrawn == False && P > C)
+        ComputerDrawsHand(game);
+    if (s.PlayerHasDrawn == False || s.ComputerHasDrawn == False)
+        return;
+
+    // Both hands are drawn.
+    CompactBoneyard(s);
+    DrawBoneyardStrip(game);
+    game.host.GetSurface(SurfaceId::PicPlayField).Clear();
+    s.GameStatus = StatusSetDomino;
+    s.PlayerHasDrawn = False;
+    s.ComputerHasDrawn = False;
+    MoveHandWindowTo(game.host, HandWindowTopPx);
+
+    if (P > C) {
+        SetStatus(game, 1, s.PlayerName + ", Click on any Bone to be used as the Set Domino");
+        s.PlayerHasClicked = False;
+        return;
+    }
+    if (P < C)
+        SetStatus(game, 1, "The Computer will Place the Set Domino");
+    s.PlayerHasClicked = False;
+    ComputerLaysSetDomino(game);
+}
+
+} // namespace bw

@@ -1,0 +1,140 @@
+#include "core/Opening.h"
+#include "core/PlayerTurn.h"
+#include "core/Text.h"
+#include "opponent/RoundEnd.h"
+#include "render/LineLayout.h"
+#include "render/Views.h"
+
+namespace bw {
+
+namespace {
+
+constexpr float WrongSelectionPause = 1.5f;
+
+std::string WrongSelectionText(const GameState& s) {
+    return s.PlayerName + ", Wrong Selection, Please Try Again...";
+}
+
+// The answer to a click that plays nothing. The pause leaves input live, so a
+// click meanwhile is handled in full: it may play, run the computer's turn or
+// even end the round. The prompt comes back only if nothing has replaced the
+// answer and the player is still to move.
+void WrongSelection(Game& game) {
+    GameState& s = game.state;
+    const std::string wrong = WrongSelectionText(s);
+    SetStatus(game, 1, wrong);
+    Pause(game, WrongSelectionPause);
+    const bool playersMove = s.GameStatus == StatusSetDomino || s.GameStatus == StatusPlayerTurn;
+    if (playersMove && game.host.Status(1) == wrong)
+        SetStatus(game, 1, s.PlayerName + ", Click the Left Mouse on One of your Dominos.");
+}
+
+bool InBox(const EndBox& box, double x, double y) {
+    return box.Left <= x && x <= box.Right && box.Top <= y && y <= box.Bottom;
+}
+
+// Appends the domino (p, q) to a branch: the half that matches the open end
+// goes inside, the other half becomes the new open end.
+template <typename Count>
+void AppendEntry(int16_t (&branch)[4][Slots + 1], Count& count, int p, int q, int openEnd) {
+    const int n = count + 1;
+    count = static_cast<Count>(n);
+    branch[1][n] = static_cast<int16_t>(n);
+    branch[2][n] = static_cast<int16_t>(p == openEnd ? p : q);
+    branch[3][n] = static_cast<int16_t>(p == openEnd ? q : p);
+}
+
+void TakeSelectedFromHand(Game& game, int p, int q) {
+    GameState& s = game.state;
+    game.host.SetCaption(HandPanel::LBLPlayerSelected, DominoText(p, q));
+    s.PlayerDominos[1][s.SelectedBone] = EmptyHalf;
+    s.PlayerDominos[2][s.SelectedBone] = EmptyHalf;
+    s.PlayerHasClicked = False;
+}
+
+void LaySetDomino(Game& game, int a, int b) {
+    GameState& s = game.state;
+    s.DominoLeftCount = 1;
+    s.DominoLeft[1][1] = 1;
+    s.DominoLeft[2][1] = static_cast<int16_t>(b);
+    s.DominoLeft[3][1] = static_cast<int16_t>(a);
+    game.host.SetCaption(HandPanel::LBLPlayerSelected, DominoText(a, b));
+    s.DominoRightCount = 1;
+    s.DominoRight[1][1] = 1;
+    s.DominoRight[2][1] = static_cast<int16_t>(a);
+    s.DominoRight[3][1] = static_cast<int16_t>(b);
+    if (s.PlayerHandTotal > 0)
+        game.host.SetCaption(HandPanel::LBLPlayerScore, Str(s.PlayerHandTotal));
+    if (s.ComputerHandTotal > 0)
+        game.host.SetCaption(HandPanel::LBLComputerScore, Str(s.ComputerHandTotal));
+    s.PlayerDominos[1][s.SelectedBone] = EmptyHalf;
+    s.PlayerDominos[2][s.SelectedBone] = EmptyHalf;
+    s.PlayerHasClicked = False;
+    PlaceOnLine(game);
+    DrawPlayerHand(game);
+    PassTurnToComputer(game);
+}
+
+void PlaySelected(Game& game) {
+    GameState& s = game.state;
+
+    // The selection must still name a domino of the hand.
+    const bool selected = s.PlayerHasClicked != False && s.SelectedBone >= 1 &&
+                          s.SelectedBone <= s.PlayerCount &&
+                          !IsEmptyHalf(s.PlayerDominos[1][s.SelectedBone]);
+    if (!selected) {
+        WrongSelection(game);
+        return;
+    }
+    const int p = s.PlayerDominos[1][s.SelectedBone];
+    const int q = s.PlayerDominos[2][s.SelectedBone];
+
+    // Before the line exists a click anywhere lays the set domino.
+    if (s.DominoLeftCount == 0) {
+        LaySetDomino(game, p, q);
+        return;
+    }
+
+    // The left end is tried first, so where the two boxes overlap a domino
+    // that fits the left end goes there.
+    const int leftEnd = s.LeftEnd();
+    const int rightEnd = s.RightEnd();
+    if (InBox(s.LeftEndBox, s.MouseX, s.MouseY) && Fits(p, q, leftEnd)) {
+        AppendEntry(s.DominoLeft, s.DominoLeftCount, p, q, leftEnd);
+        TakeSelectedFromHand(game, p, q);
+        LayLeftBranch(game);
+    } else if (InBox(s.RightEndBox, s.MouseX, s.MouseY) && Fits(p, q, rightEnd)) {
+        AppendEntry(s.DominoRight, s.DominoRightCount, p, q, rightEnd);
+        TakeSelectedFromHand(game, p, q);
+        LayRightBranch(game);
+    } else {
+        WrongSelection(game);
+        return;
+    }
+
+    DrawPlayerHand(game);
+    CheckRoundEnd(game);
+    if (s.GameStatus != StatusPick && s.GameStatus != StatusDrawing)
+        PassTurnToComputer(game);
+}
+
+} // namespace
+
+void PlayFieldClick(Game& game) {
+    switch (game.state.GameStatus) {
+    case StatusPick:
+        PickFirstPlayer(game);
+        break;
+    case StatusDrawing:
+        PlaceSetDomino(game);
+        break;
+    case StatusSetDomino:
+    case StatusPlayerTurn:
+        PlaySelected(game);
+        break;
+    default:
+        break; // the computer's turn: input is disabled anyway
+    }
+}
+
+} // namespace bw

@@ -1,0 +1,65 @@
+#include "core/Opening.h"
+#include "core/Round.h"
+#include "core/Text.h"
+#include "render/Painters.h"
+#include "render/Surface.h"
+#include "render/Views.h"
+
+namespace bw {
+
+namespace {
+
+constexpr int HandSize = 7;
+
+} // namespace
+
+void PlayerDrawsHand(Game& game) {
+    GameState& s = game.state;
+    Host& host = game.host;
+
+    s.DrawTarget = SurfaceId::PicPlayField;
+    host.GetSurface(SurfaceId::PicPlayField).SetFillColor(PaletteColor(s.FaceColor));
+    if (s.PlayerCount > HandSize)
+        return;
+
+    // The hand cannot be clicked until it is complete.
+    host.EnablePicPlayer(false);
+    host.SetCaption(HandPanel::LBLPlayerSelected, "");
+    host.SetCaption(HandPanel::LBLComputerSelected, "");
+
+    const int k = FindGridCell(s, s.MouseX, s.MouseY);
+    if (k == 0 || IsEmptyHalf(s.Boneyard[1][k]))
+        return; // beside the grid, or a cell already taken
+
+    ++s.PlayerCount;
+    s.PlayerDominos[1][s.PlayerCount] = s.Boneyard[1][k];
+    s.PlayerDominos[2][s.PlayerCount] = s.Boneyard[2][k];
+    s.Boneyard[1][k] = EmptyHalf;
+    s.Boneyard[2][k] = EmptyHalf;
+    // While the hands are drawn this paints the cell out: the domino leaves the grid.
+    s.DrawX = GridCellX(s, k);
+    s.DrawY = static_cast<float>(GridCellY(k));
+    DrawUprightFace(game);
+
+    if (s.PlayerCount == HandSize) {
+        s.PlayerHasDrawn = True;
+        host.EnablePicPlayer(true);
+        int total = 0;
+        for (int i = 1; i <= HandSize; ++i)
+            total += s.PlayerDominos[1][i] + s.PlayerDominos[2][i];
+        s.PlayerHandTotal = total;
+        host.SetCaption(HandPanel::LBLPlayerScore, Str(total));
+    }
+
+    s.DrawTarget = SurfaceId::PicPlayer;
+    DrawPlayerHand(game);
+    UnlockInput(game);
+
+    if (s.PlayerCount < HandSize)
+        SetStatus(game, 1,
+                  s.PlayerName + ", Select " + Str(HandSize - s.PlayerCount) + " more Dominos..");
+    else
+        SetStatus(game, 1, "The Computer's Turn to Play....");
+}
+
+} // namespace bw

@@ -1,0 +1,61 @@
+#include "core/PlayerTurn.h"
+#include "core/Text.h"
+#include "render/Painters.h"
+#include "render/Surface.h"
+#include "render/Views.h"
+
+namespace bw {
+
+namespace {
+
+constexpr double BonePitchPx = 34;
+constexpr double BoneWidthPx = 30;
+constexpr double BoneHeightPx = 60;
+constexpr double HalfHeightPx = 30;
+
+} // namespace
+
+void PlayerHandClick(Game& game) {
+    GameState& s = game.state;
+
+    if (s.HandMouseY < HandTop || s.HandMouseY > HandTop + BoneHeightPx)
+        return; // above or below the row of dominoes
+
+    s.DrawTarget = SurfaceId::PicPlayer;
+    s.PlayerHasClicked = False;
+    s.PlayerCantPlay = False;
+
+    int slot = 0;
+    for (int i = 1; i <= s.PlayerCount; ++i) {
+        const double left = HandLeft + BonePitchPx * (i - 1);
+        if (s.HandMouseX >= left && s.HandMouseX <= left + BoneWidthPx) {
+            slot = i;
+            break;
+        }
+    }
+    if (slot == 0)
+        return; // a click beside the dominoes drops the selection
+
+    s.SelectedBone = static_cast<int16_t>(slot);
+    DrawPlayerHand(game);
+
+    // The selected domino is drawn again pressed in, one pixel higher.
+    const int first = s.PlayerDominos[1][slot];
+    const int second = s.PlayerDominos[2][slot];
+    s.DrawTarget = SurfaceId::PicPlayer;
+    s.DrawX = HandLeft + BonePitchPx * (slot - 1);
+    s.DrawY = static_cast<float>(HandTop);
+    DrawUprightFace(game);
+    game.host.GetSurface(SurfaceId::PicPlayer).SetDrawWidth(1);
+    DrawHalf(game, first);
+    s.DrawY += static_cast<float>(HalfHeightPx);
+    DrawHalf(game, second);
+    s.DrawTarget = SurfaceId::None;
+
+    s.PlayerHasClicked = True;
+    SetStatus(game, 1,
+              s.PlayerName + ", Click on a " + Str(first) + " Domino or a " + Str(second) +
+                  " Domino in the Playfield.");
+}
+
+} // namespace bw
