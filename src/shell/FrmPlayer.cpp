@@ -250,6 +250,11 @@ void FrmPlayer::ShowDiagnosticView(const std::string& text) {
 }
 
 void FrmPlayer::HelpCommand() {
+    // Activation names the help file; a window system that never activated
+    // the window (none runs under a bare X server) must not leave the help
+    // without one.
+    if (help_.HelpFile().empty())
+        help_.InitHelp(this, game_.ProgramFolder);
     hide();
     help_.ShowHelpContents();
     help_.WaitForViewer();

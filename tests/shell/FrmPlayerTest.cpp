@@ -256,6 +256,12 @@ TEST_F(FrmPlayerTest, HelpFileButtonShowsTheHelpAsTheMenuItemDoes) {
     EXPECT_TRUE(ran.empty());
 }
 
+TEST_F(FrmPlayerTest, HelpFindsItsFileEvenBeforeTheWindowWasEverActivated) {
+    WriteHelpFile();
+    ASSERT_EQ(hand.HelpSystem().HelpWindow(), nullptr);
+    RunHelp([&] { hand.HelpCommand(); });
+}
+
 TEST_F(FrmPlayerTest, HelpWithoutAHelpFileBringsTheHandWindowBackAtOnce) {
     ASSERT_TRUE(Activate(&hand));
     ClickMenuItem(hand, "mnuHelp");
