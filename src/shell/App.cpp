@@ -20,6 +20,8 @@ App::App(AppOptions options) : options_(std::move(options)) {
     playField_ = std::make_unique<FrmDominos>();
     hand_ = std::make_unique<FrmPlayer>(*game_);
     host_.SetWindows(playField_.get(), hand_.get());
+    // Minimising the hand window hides the play field; restoring shows it.
+    hand_->SetPlayField(playField_.get());
 
     GameState& s = game_->state;
     SurfaceWidget* field = playField_->PicPlayField();

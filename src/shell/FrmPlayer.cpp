@@ -1,13 +1,35 @@
 #include "shell/FrmPlayer.h"
 #include "core/Game.h"
+#include "core/HandWindowLayout.h"
 #include "core/PlayerTurn.h"
+#include "core/Round.h"
+#include "shell/DiagnosticViews.h"
 #include "shell/Fonts.h"
+#include "shell/Images.h"
+#include "shell/frmAuthor.h"
+#include "store/ExitCommand.h"
+#include "store/FrmTab1.h"
+#include "store/SavedGame.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QToolButton>
+#include <QWindowStateChangeEvent>
 
 namespace bw {
 
 namespace {
 
 constexpr double ToolbarHeightTwips = 525;
+constexpr int ToolbarImagePx = 24;
+const char* const ProgramTitle = "Bonewick";
+
+// The diagnostic items, in the order the activation hides them.
+constexpr const char* DiagnosticItems[] = {
+    "mnuBoneyard",   "mnuComputersDominos", "mnuDominoLeftDominoRight",
+    "mnuGameStstus", "mnuPlayerDominos",
+};
 
 QLabel* MakePanel(QWidget* parent, const char* name, double left, double top, double width,
                   double height) {
@@ -28,13 +50,42 @@ QLabel* MakePanel(QWidget* parent, const char* name, double left, double top, do
 
 } // namespace
 
+const ToolbarButton Toolbar1Buttons[9] = {
+    {"Open A Previous Game", "Open A Previous Game", 1, "mnuOpenGame"},
+    {"Save The Present Game", "Save The Present Game", 2, "mnuSaveGame"},
+    {nullptr, nullptr, 0, nullptr},
+    {"Restart The Game", "Restart The Game", 3, "mnuRestartGame"},
+    {"Change The Playing Conditions", "Change The Playing Conditions", 4,
+     "mnuChangePlayingConditions"},
+    {"Can't Play", "Can't Play", 5, "mnuCantPlay"},
+    {nullptr, nullptr, 0, nullptr},
+    {"Help File", "Help File", 6, "mnuHelp"},
+    {"Exit", "End The Game", 7, "mnuExit"},
+};
+
+HandCommands HandCommands::Real() {
+    HandCommands c;
+    c.OpenGame = bw::OpenGame;
+    c.SaveGame = bw::SaveGame;
+    c.RestartRound = bw::RestartRound;
+    c.ChangeConditions = ShowConditionsDialog;
+    c.CantPlay = bw::CantPlay;
+    c.ToolBar = ToolBarCommand;
+    c.Exit = ExitCommand;
+    return c;
+}
+
+// The window is kept above the others. The hint is given once, as the window
+// is made: setting it on a shown window hides it, shows it again and
+// activates it, which would run the activation handler in a circle.
 FrmPlayer::FrmPlayer(Game& game, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                           Qt::WindowTitleHint | Qt::CustomizeWindowHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
-      game_(game) {
+                          Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint),
+      game_(game), commands_(HandCommands::Real()), maker_(BuildMakerDetails()) {
     setObjectName(QStringLiteral("FrmPlayer"));
-    setWindowTitle(QStringLiteral("Bonewick"));
+    setWindowTitle(QString::fromLatin1(ProgramTitle));
+    setWindowIcon(ProgramIcon());
 
     menuBar_ = new QMenuBar(this);
     menuBar_->setObjectName(QStringLiteral("MenuBar"));
@@ -49,13 +100,24 @@ FrmPlayer::FrmPlayer(Game& game, QWidget* parent)
     toolbar_ = new QToolBar(client_);
     toolbar_->setObjectName(QStringLiteral("Toolbar1"));
     toolbar_->setMovable(false);
+    toolbar_->setFloatable(false);
+    toolbar_->setIconSize(QSize(ToolbarImagePx, ToolbarImagePx));
+    toolbar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    // The toolbar has the grey of the buttons, not the window's green-blue.
+    toolbar_->setAutoFillBackground(true);
+    QPalette barPalette = toolbar_->palette();
+    barPalette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
+    toolbar_->setPalette(barPalette);
+    // The layouts move the controls by the designed height, shown or hidden.
     toolbar_->setGeometry(PxRect(0, 0, 4620, ToolbarHeightTwips));
+    toolbar_->setFixedHeight(Px(ToolbarHeightTwips));
 
     lblPlayerName_ = new QLabel(QStringLiteral("Player's Dominos"), client_);
     lblPlayerName_->setObjectName(QStringLiteral("LblPlayerName"));
     lblPlayerName_->setFont(SansSerif(8.25, true));
     lblPlayerName_->setAttribute(Qt::WA_TranslucentBackground);
     lblPlayerName_->setGeometry(PxRect(870, 550, 1455, 195));
+    lblPlayerName_->adjustSize(); // sized to its text
 
     picPlayer_ = new SurfaceWidget(1.0, client_);
     picPlayer_->setObjectName(QStringLiteral("PicPlayer"));
@@ -67,6 +129,9 @@ FrmPlayer::FrmPlayer(Game& game, QWidget* parent)
     panels_[1] = MakePanel(client_, "LBLComputerSelected", 4185, 840, 405, 330);
     panels_[2] = MakePanel(client_, "LBLPlayerScore", 30, 1455, 375, 330);
     panels_[3] = MakePanel(client_, "LBLComputerScore", 4200, 1455, 375, 330);
+
+    BuildMenus();
+    BuildToolbar();
 
     const int menuHeight = MenuHeight();
     menuBar_->setGeometry(0, 0, Px(4620), menuHeight);
@@ -80,6 +145,167 @@ FrmPlayer::FrmPlayer(Game& game, QWidget* parent)
         game_.state.HandMouseY = static_cast<float>(y);
     });
     connect(picPlayer_, &SurfaceWidget::clicked, this, [this] { PlayerHandClick(game_); });
+}
+
+QAction* FrmPlayer::AddItem(QMenu* menu, const char* name, const QString& caption,
+                            std::function<void()> handler) {
+    QAction* item = menu->addAction(caption);
+    const QString key = QString::fromLatin1(name);
+    item->setObjectName(key);
+    items_[key] = item;
+    handlers_[key] = std::move(handler);
+    connect(item, &QAction::triggered, this, [this, key] { RunMenuItem(key); });
+    return item;
+}
+
+void FrmPlayer::BuildMenus() {
+    QMenu* game = menuBar_->addMenu(QStringLiteral("&Game Conditions"));
+    game->setObjectName(QStringLiteral("mnuwaste"));
+    const auto run = [this](std::function<void(Game&)> HandCommands::*command) {
+        return [this, command] {
+            if (const auto& f = commands_.*command)
+                f(game_);
+        };
+    };
+    AddItem(game, "mnuOpenGame", QStringLiteral("&Open A Previous Game"),
+            run(&HandCommands::OpenGame));
+    AddItem(game, "mnuSaveGame", QStringLiteral("&Save The Present Game"),
+            run(&HandCommands::SaveGame));
+    AddItem(game, "mnuRestartGame", QStringLiteral("&Restart The Round"),
+            run(&HandCommands::RestartRound));
+    AddItem(game, "mnuChangePlayingConditions", QStringLiteral("&Change The Playing Conditions"),
+            run(&HandCommands::ChangeConditions));
+    AddItem(game, "mnuCantPlay", QStringLiteral("Can't Play"), run(&HandCommands::CantPlay));
+    AddItem(game, "mnuToolBar", QStringLiteral("Tool Bar"), run(&HandCommands::ToolBar));
+    AddItem(game, "mnuExit", QStringLiteral("&Exit"), run(&HandCommands::Exit));
+
+    QMenu* help = menuBar_->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuwastee"));
+    const GameState& s = game_.state;
+    AddItem(help, "mnuGameStstus", QStringLiteral("GameStatus"),
+            [this, &s] { ShowDiagnosticView(GameStatusView(s)); });
+    AddItem(help, "mnuDominoLeftDominoRight", QStringLiteral("DominoLeft()/DominoRight()"),
+            [this, &s] { ShowDiagnosticView(BranchesView(s)); });
+    AddItem(help, "mnuComputersDominos", QStringLiteral("Computer's Dominos"),
+            [this, &s] { ShowDiagnosticView(ComputerDominosView(s)); });
+    AddItem(help, "mnuPlayerDominos", QStringLiteral("Player's Dominos"),
+            [this, &s] { ShowDiagnosticView(PlayerDominosView(s)); });
+    AddItem(help, "mnuBoneyard", QStringLiteral("Boneyard Dominos"),
+            [this, &s] { ShowDiagnosticView(BoneyardView(s)); });
+    AddItem(help, "mnuHelp", QStringLiteral("&About Bonewick Help Topics"),
+            [this] { HelpCommand(); });
+    AddItem(help, "mnuAuthor", QStringLiteral("About Bonewick"), [this] { AboutCommand(); });
+
+    // The diagnostic views are for whoever checks the game; a player never
+    // sees them.
+    for (const char* name : DiagnosticItems)
+        items_[QString::fromLatin1(name)]->setVisible(false);
+}
+
+void FrmPlayer::BuildToolbar() {
+    int number = 1;
+    for (const ToolbarButton& button : Toolbar1Buttons) {
+        QAction* action = nullptr;
+        if (button.Key == nullptr) {
+            action = toolbar_->addSeparator();
+        } else {
+            action = toolbar_->addAction(ToolbarImage(button.Image), QString());
+            action->setData(QString::fromLatin1(button.Key));
+            action->setToolTip(QString::fromLatin1(button.ToolTip));
+        }
+        const QString name = QStringLiteral("Toolbar1Button%1").arg(number++);
+        action->setObjectName(name);
+        if (QWidget* widget = toolbar_->widgetForAction(action))
+            widget->setObjectName(name);
+        toolbarActions_.push_back(action);
+    }
+    connect(toolbar_, &QToolBar::actionTriggered, this, [this](QAction* action) {
+        if (!action->isSeparator())
+            Toolbar1ButtonClick(action->data().toString());
+    });
+}
+
+QAction* FrmPlayer::MenuItem(const QString& name) const {
+    const auto it = items_.find(name);
+    return it == items_.end() ? nullptr : it->second;
+}
+
+void FrmPlayer::RunMenuItem(const QString& name) {
+    const auto it = handlers_.find(name);
+    if (it != handlers_.end() && it->second)
+        it->second();
+}
+
+void FrmPlayer::Toolbar1ButtonClick(const QString& key) {
+    for (const ToolbarButton& button : Toolbar1Buttons) {
+        if (button.Key != nullptr && key == QString::fromLatin1(button.Key)) {
+            RunMenuItem(QString::fromLatin1(button.MenuItem));
+            return;
+        }
+    }
+}
+
+void FrmPlayer::ShowDiagnosticView(const std::string& text) {
+    game_.host.MessageBox(text, ProgramTitle, MessageIcon::None);
+}
+
+void FrmPlayer::HelpCommand() {
+    // Activation names the help file; a window system that never activated
+    // the window (none runs under a bare X server) must not leave the help
+    // without one.
+    if (help_.HelpFile().empty())
+        help_.InitHelp(this, game_.ProgramFolder);
+    hide();
+    help_.ShowHelpContents();
+    help_.WaitForViewer();
+    show();
+    raise();
+    help_.QuitHelp();
+}
+
+void FrmPlayer::AboutCommand() {
+    hide();
+    {
+        frmAuthor about(maker_, this);
+        about.exec();
+    }
+    show();
+    raise();
+}
+
+bool FrmPlayer::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate)
+        Activated();
+    else if (event->type() == QEvent::WindowDeactivate)
+        KeepHandWindowOnScreen(game_);
+    return QWidget::event(event);
+}
+
+void FrmPlayer::Activated() {
+    // Kept above the other windows since it was made (see the constructor).
+    help_.InitHelp(this, game_.ProgramFolder);
+    for (const char* name : DiagnosticItems)
+        items_[QString::fromLatin1(name)]->setVisible(false);
+}
+
+void FrmPlayer::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange && playField_) {
+        const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+        if (isMinimized())
+            playField_->hide();
+        else if ((change->oldState() & Qt::WindowMinimized) &&
+                 !(windowState() & Qt::WindowMaximized))
+            playField_->show();
+    }
+    QWidget::changeEvent(event);
+}
+
+void FrmPlayer::closeEvent(QCloseEvent* event) {
+    // The exit command ends the program; the window itself stays until then.
+    event->ignore();
+    help_.QuitHelp();
+    if (commands_.Exit)
+        commands_.Exit(game_);
 }
 
 int FrmPlayer::MenuHeight() const {

@@ -3,16 +3,46 @@
 #pragma once
 
 #include "core/Host.h"
+#include "shell/Help.h"
+#include "shell/MakerDetails.h"
 #include "shell/QtSurface.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPointer>
 #include <QToolBar>
 #include <QWidget>
+#include <functional>
+#include <map>
+#include <vector>
 
 namespace bw {
 
 struct Game;
+
+// The procedures the hand window's commands run. The real ones by default; a
+// test puts in its own to see which command a click reaches.
+struct HandCommands {
+    std::function<void(Game&)> OpenGame;
+    std::function<void(Game&)> SaveGame;
+    std::function<void(Game&)> RestartRound;
+    std::function<void(Game&)> ChangeConditions;
+    std::function<void(Game&)> CantPlay;
+    std::function<void(Game&)> ToolBar;
+    std::function<void(Game&)> Exit;
+
+    static HandCommands Real();
+};
+
+// One button of Toolbar1: a separator has no key.
+struct ToolbarButton {
+    const char* Key;
+    const char* ToolTip;
+    int Image;            // 1..7 in ImageList1, 0 for a separator
+    const char* MenuItem; // the menu item whose handler the button runs
+};
+extern const ToolbarButton Toolbar1Buttons[9];
 
 class FrmPlayer : public QWidget {
     Q_OBJECT
@@ -34,17 +64,58 @@ public:
     void SetControlRect(HandControl control, const RectTwips& rect);
     void SetToolbarShown(bool shown);
 
+    // The play-field window, hidden while this window is minimised.
+    void SetPlayField(QWidget* playField) { playField_ = playField; }
+    void SetCommands(HandCommands commands) { commands_ = std::move(commands); }
+
+    // A menu item by its name (mnuOpenGame, ...), or nullptr.
+    QAction* MenuItem(const QString& name) const;
+    // The toolbar button at a place of the table, 1..9.
+    QAction* ToolbarAction(int button) const { return toolbarActions_[button - 1]; }
+    // A toolbar click: the key is compared with the keys of the buttons in
+    // order, and the first that matches runs its menu item's handler. A key
+    // that matches none does nothing.
+    void Toolbar1ButtonClick(const QString& key);
+
+    Help& HelpSystem() { return help_; }
+    const MakerDetails& Maker() const { return maker_; }
+
+    // The help command: the help file's contents, the hand window hidden
+    // until the viewer is closed.
+    void HelpCommand();
+    // The about command: the about box, the hand window hidden meanwhile.
+    void AboutCommand();
+
+protected:
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    void BuildMenus();
+    void BuildToolbar();
+    QAction* AddItem(QMenu* menu, const char* name, const QString& caption,
+                     std::function<void()> handler);
+    void RunMenuItem(const QString& name);
+    void Activated();
+    void ShowDiagnosticView(const std::string& text);
     QWidget* ClientControl(HandControl control) const;
     int MenuHeight() const;
 
     Game& game_;
+    HandCommands commands_;
+    Help help_;
+    MakerDetails maker_;
+    QPointer<QWidget> playField_;
     QMenuBar* menuBar_;
     QWidget* client_;
     QToolBar* toolbar_;
     QLabel* lblPlayerName_;
     SurfaceWidget* picPlayer_;
     QLabel* panels_[4];
+    std::map<QString, QAction*> items_;
+    std::map<QString, std::function<void()>> handlers_;
+    std::vector<QAction*> toolbarActions_;
 };
 
 } // namespace bw

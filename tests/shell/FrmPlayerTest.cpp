@@ -1,0 +1,497 @@
+// The hand window: its menus, toolbar and reactions, clicked as a player would.
+#include "shell/FrmPlayer.h"
+#include "FakeHost.h"
+#include "ScriptedRandom.h"
+#include "core/HandWindowLayout.h"
+#include "shell/DiagnosticViews.h"
+#include "shell/Fonts.h"
+#include "shell/FrmDominos.h"
+#include "shell/QtHost.h"
+#include "shell/frmAuthor.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace bw {
+namespace {
+
+// Runs the action once the condition holds, checked while whatever event loop
+// is running goes on (the command under test may wait in a nested one). If it
+// never holds, the fallback runs after five seconds so the test cannot hang.
+void WhenReady(std::function<bool()> ready, std::function<void()> action,
+               std::function<void()> fallback) {
+    auto* timer = new QTimer;
+    auto* deadline = new QElapsedTimer;
+    deadline->start();
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [=] {
+        const bool isReady = ready();
+        if (!isReady && deadline->elapsed() < 5000)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        delete deadline;
+        isReady ? action() : fallback();
+    });
+    timer->start();
+}
+
+bool Activate(QWidget* window) {
+    window->show();
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
+// Opens the menu that holds the item with a click on the menu bar, then
+// clicks the item.
+void ClickMenuItem(FrmPlayer& hand, const char* name) {
+    QAction* item = hand.MenuItem(QString::fromLatin1(name));
+    ASSERT_NE(item, nullptr) << name;
+    QMenu* menu = nullptr;
+    for (QAction* top : hand.MenuBar()->actions())
+        if (top->menu() && top->menu()->actions().contains(item))
+            menu = top->menu();
+    ASSERT_NE(menu, nullptr) << name;
+    QMenuBar* bar = hand.MenuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 2000)) << name;
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    EXPECT_FALSE(menu->isVisible()) << name;
+}
+
+void ClickToolbarButton(FrmPlayer& hand, int button) {
+    QWidget* widget = hand.Toolbar1()->widgetForAction(hand.ToolbarAction(button));
+    ASSERT_NE(widget, nullptr) << button;
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+const char* const DiagnosticItems[] = {"mnuGameStstus", "mnuDominoLeftDominoRight",
+                                       "mnuComputersDominos", "mnuPlayerDominos", "mnuBoneyard"};
+
+// A hand window whose commands only record that they ran; the rules talk to
+// a fake host.
+class FrmPlayerTest : public ::testing::Test {
+protected:
+    FrmPlayerTest() : game(host, random), hand(game) {
+        game.ProgramFolder = folder.path().toStdString();
+        HandCommands commands;
+        const auto record = [this](const char* name) {
+            return [this, name](Game&) { ran.push_back(name); };
+        };
+        commands.OpenGame = record("OpenGame");
+        commands.SaveGame = record("SaveGame");
+        commands.RestartRound = record("RestartRound");
+        commands.ChangeConditions = record("ChangeConditions");
+        commands.CantPlay = record("CantPlay");
+        commands.ToolBar = record("ToolBar");
+        commands.Exit = [this](Game&) {
+            ran.push_back("Exit");
+            viewerOpenAtExit = hand.HelpSystem().ViewerOpen();
+        };
+        hand.SetCommands(commands);
+    }
+
+    void WriteHelpFile() {
+        QFile file(folder.filePath(QStringLiteral("BONEWI~1.HLP")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<html><body><p>Bonewick Help</p></body></html>");
+    }
+
+    // Opens the help from a menu item or the toolbar; while the viewer is
+    // open, notes whether the hand window is hidden, then closes the viewer
+    // with Escape.
+    void RunHelp(const std::function<void()>& click) {
+        bool handHiddenWhileOpen = false;
+        bool closed = false;
+        Help& help = hand.HelpSystem();
+        // Escape reaches the viewer once it is the active window.
+        WhenReady([&] { return help.ViewerOpen() && help.Viewer()->isActiveWindow(); },
+                  [&] {
+                      handHiddenWhileOpen = !hand.isVisible();
+                      QTest::keyClick(help.Viewer()->Browser(), Qt::Key_Escape);
+                      closed = !help.ViewerOpen();
+                      help.QuitHelp(); // never leave the test waiting
+                  },
+                  [&] { help.QuitHelp(); });
+        click();
+        EXPECT_TRUE(closed) << "the viewer opened";
+        EXPECT_TRUE(handHiddenWhileOpen);
+        EXPECT_FALSE(help.ViewerOpen());
+        EXPECT_TRUE(hand.isVisible());
+    }
+
+    QTemporaryDir folder;
+    FakeHost host;
+    ScriptedRandom random;
+    Game game;
+    FrmPlayer hand;
+    std::vector<std::string> ran;
+    bool viewerOpenAtExit = true;
+};
+
+struct MenuEntry {
+    const char* name;
+    const char* caption;
+};
+
+TEST_F(FrmPlayerTest, MenuTreeHasEveryCaptionInOrder) {
+    const MenuEntry gameMenu[] = {
+        {"mnuOpenGame", "&Open A Previous Game"},
+        {"mnuSaveGame", "&Save The Present Game"},
+        {"mnuRestartGame", "&Restart The Round"},
+        {"mnuChangePlayingConditions", "&Change The Playing Conditions"},
+        {"mnuCantPlay", "Can't Play"},
+        {"mnuToolBar", "Tool Bar"},
+        {"mnuExit", "&Exit"},
+    };
+    const MenuEntry helpMenu[] = {
+        {"mnuGameStstus", "GameStatus"},
+        {"mnuDominoLeftDominoRight", "DominoLeft()/DominoRight()"},
+        {"mnuComputersDominos", "Computer's Dominos"},
+        {"mnuPlayerDominos", "Player's Dominos"},
+        {"mnuBoneyard", "Boneyard Dominos"},
+        {"mnuHelp", "&About Bonewick Help Topics"},
+        {"mnuAuthor", "About Bonewick"},
+    };
+    const QList<QAction*> top = hand.MenuBar()->actions();
+    ASSERT_EQ(top.size(), 2);
+    ASSERT_NE(top[0]->menu(), nullptr);
+    ASSERT_NE(top[1]->menu(), nullptr);
+    EXPECT_EQ(top[0]->text(), QStringLiteral("&Game Conditions"));
+    EXPECT_EQ(top[0]->menu()->objectName(), QStringLiteral("mnuwaste"));
+    EXPECT_EQ(top[1]->text(), QStringLiteral("&Help"));
+    EXPECT_EQ(top[1]->menu()->objectName(), QStringLiteral("mnuwastee"));
+
+    const auto check = [](QMenu* menu, const auto& expected) {
+        const QList<QAction*> items = menu->actions();
+        ASSERT_EQ(items.size(), static_cast<qsizetype>(std::size(expected)));
+        for (size_t i = 0; i < std::size(expected); ++i) {
+            EXPECT_EQ(items[i]->objectName(), QString::fromLatin1(expected[i].name));
+            EXPECT_EQ(items[i]->text(), QString::fromLatin1(expected[i].caption));
+            EXPECT_FALSE(items[i]->isCheckable()) << expected[i].name;
+        }
+    };
+    check(top[0]->menu(), gameMenu);
+    check(top[1]->menu(), helpMenu);
+    for (const char* name : DiagnosticItems)
+        EXPECT_FALSE(hand.MenuItem(QString::fromLatin1(name))->isVisible()) << name;
+    EXPECT_TRUE(hand.MenuItem(QStringLiteral("mnuHelp"))->isVisible());
+    EXPECT_TRUE(hand.MenuItem(QStringLiteral("mnuAuthor"))->isVisible());
+}
+
+TEST_F(FrmPlayerTest, EveryGameMenuItemRunsItsCommand) {
+    ASSERT_TRUE(Activate(&hand));
+    const std::pair<const char*, const char*> cases[] = {
+        {"mnuOpenGame", "OpenGame"},
+        {"mnuSaveGame", "SaveGame"},
+        {"mnuRestartGame", "RestartRound"},
+        {"mnuChangePlayingConditions", "ChangeConditions"},
+        {"mnuCantPlay", "CantPlay"},
+        {"mnuToolBar", "ToolBar"},
+        {"mnuExit", "Exit"},
+    };
+    for (const auto& [item, command] : cases) {
+        ran.clear();
+        ClickMenuItem(hand, item);
+        EXPECT_EQ(ran, std::vector<std::string>{command}) << item;
+    }
+    EXPECT_EQ(hand.MenuItem(QStringLiteral("mnuToolBar"))->text(), QStringLiteral("Tool Bar"));
+}
+
+TEST_F(FrmPlayerTest, DiagnosticItemsShowTheirViewsInAPlainMessageBox) {
+    GameState& s = game.state;
+    s.GameStatus = 3;
+    s.PlayerCount = 1;
+    s.PlayerDominos[1][1] = 2;
+    s.PlayerDominos[2][1] = 5;
+    s.ComputerCount = 1;
+    s.ComputerDominos[1][1] = 7;
+    s.ComputerDominos[2][1] = 7;
+    s.BoneyardCount = 14;
+    s.DominoLeftCount = 1;
+    s.DominoRightCount = 1;
+    ASSERT_TRUE(Activate(&hand));
+    const std::pair<const char*, std::string> cases[] = {
+        {"mnuGameStstus", GameStatusView(s)},
+        {"mnuDominoLeftDominoRight", BranchesView(s)},
+        {"mnuComputersDominos", ComputerDominosView(s)},
+        {"mnuPlayerDominos", PlayerDominosView(s)},
+        {"mnuBoneyard", BoneyardView(s)},
+    };
+    for (const auto& [item, text] : cases) {
+        // Only a developer who makes the item visible reaches it.
+        hand.MenuItem(QString::fromLatin1(item))->setVisible(true);
+        host.messages.clear();
+        ClickMenuItem(hand, item);
+        ASSERT_EQ(host.messages.size(), 1u) << item;
+        EXPECT_EQ(host.messages[0].text, text) << item;
+        EXPECT_EQ(host.messages[0].title, "Bonewick");
+        EXPECT_EQ(host.messages[0].icon, MessageIcon::None);
+    }
+    EXPECT_TRUE(ran.empty());
+}
+
+TEST_F(FrmPlayerTest, HelpItemShowsTheHelpWithTheHandWindowHiddenUntilItCloses) {
+    WriteHelpFile();
+    ASSERT_TRUE(Activate(&hand));
+    RunHelp([&] { ClickMenuItem(hand, "mnuHelp"); });
+    EXPECT_TRUE(ran.empty());
+}
+
+TEST_F(FrmPlayerTest, HelpFileButtonShowsTheHelpAsTheMenuItemDoes) {
+    WriteHelpFile();
+    ASSERT_TRUE(Activate(&hand));
+    RunHelp([&] { ClickToolbarButton(hand, 8); });
+    EXPECT_TRUE(ran.empty());
+}
+
+TEST_F(FrmPlayerTest, HelpFindsItsFileEvenBeforeTheWindowWasEverActivated) {
+    WriteHelpFile();
+    ASSERT_EQ(hand.HelpSystem().HelpWindow(), nullptr);
+    RunHelp([&] { hand.HelpCommand(); });
+}
+
+TEST_F(FrmPlayerTest, HelpWithoutAHelpFileBringsTheHandWindowBackAtOnce) {
+    ASSERT_TRUE(Activate(&hand));
+    ClickMenuItem(hand, "mnuHelp");
+    ASSERT_NE(hand.HelpSystem().Viewer(), nullptr) << "the help was asked for";
+    EXPECT_FALSE(hand.HelpSystem().ViewerOpen());
+    EXPECT_TRUE(hand.isVisible());
+}
+
+TEST_F(FrmPlayerTest, AboutItemShowsTheAboutBoxWithTheHandWindowHidden) {
+    ASSERT_TRUE(Activate(&hand));
+    bool handHidden = false;
+    QString maker;
+    WhenReady([] { return qobject_cast<frmAuthor*>(QApplication::activeModalWidget()); },
+              [&] {
+                  auto* about = qobject_cast<frmAuthor*>(QApplication::activeModalWidget());
+                  handHidden = !hand.isVisible();
+                  maker = about->Label(2)->text();
+                  QTest::mouseClick(about->Command1(), Qt::LeftButton);
+              },
+              [] {
+                  if (QWidget* modal = QApplication::activeModalWidget())
+                      modal->close();
+              });
+    ClickMenuItem(hand, "mnuAuthor");
+    EXPECT_TRUE(handHidden);
+    EXPECT_EQ(maker.toStdString(), hand.Maker().Name);
+    EXPECT_TRUE(hand.isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+struct ButtonEntry {
+    const char* key;
+    const char* toolTip;
+    int image;
+    const char* command; // what the click runs; nullptr for a separator
+};
+
+const ButtonEntry ExpectedButtons[9] = {
+    {"Open A Previous Game", "Open A Previous Game", 1, "OpenGame"},
+    {"Save The Present Game", "Save The Present Game", 2, "SaveGame"},
+    {nullptr, nullptr, 0, nullptr},
+    {"Restart The Game", "Restart The Game", 3, "RestartRound"},
+    {"Change The Playing Conditions", "Change The Playing Conditions", 4, "ChangeConditions"},
+    {"Can't Play", "Can't Play", 5, "CantPlay"},
+    {nullptr, nullptr, 0, nullptr},
+    {"Help File", "Help File", 6, nullptr}, // the help command, tested above
+    {"Exit", "End The Game", 7, "Exit"},
+};
+
+TEST_F(FrmPlayerTest, ToolbarHasNineButtonsWithKeysToolTipsAndImages) {
+    EXPECT_EQ(hand.Toolbar1()->objectName(), QStringLiteral("Toolbar1"));
+    ASSERT_EQ(hand.Toolbar1()->actions().size(), 9);
+    for (int i = 1; i <= 9; ++i) {
+        const ButtonEntry& e = ExpectedButtons[i - 1];
+        QAction* action = hand.ToolbarAction(i);
+        EXPECT_EQ(action, hand.Toolbar1()->actions()[i - 1]);
+        EXPECT_EQ(action->isSeparator(), e.key == nullptr) << i;
+        EXPECT_EQ(Toolbar1Buttons[i - 1].Image, e.image) << i;
+        if (e.key == nullptr)
+            continue;
+        EXPECT_EQ(action->data().toString(), QString::fromLatin1(e.key)) << i;
+        EXPECT_EQ(action->toolTip(), QString::fromLatin1(e.toolTip)) << i;
+        EXPECT_TRUE(action->text().isEmpty()) << "no caption on button " << i;
+    }
+}
+
+TEST_F(FrmPlayerTest, EveryToolbarButtonRunsItsMenuItemsCommand) {
+    ASSERT_TRUE(Activate(&hand));
+    for (int i = 1; i <= 9; ++i) {
+        const ButtonEntry& e = ExpectedButtons[i - 1];
+        if (e.key == nullptr || e.command == nullptr)
+            continue;
+        ran.clear();
+        ClickToolbarButton(hand, i);
+        EXPECT_EQ(ran, std::vector<std::string>{e.command}) << e.key;
+    }
+}
+
+TEST_F(FrmPlayerTest, AKeyThatMatchesNoButtonDoesNothing) {
+    for (const char* key : {"", "Restart The Round", "Tool Bar", "exit", "End The Game"}) {
+        hand.Toolbar1ButtonClick(QString::fromLatin1(key));
+        EXPECT_TRUE(ran.empty()) << key;
+    }
+    EXPECT_TRUE(host.messages.empty());
+    hand.Toolbar1ButtonClick(QStringLiteral("Restart The Game"));
+    EXPECT_EQ(ran, std::vector<std::string>{"RestartRound"});
+}
+
+TEST_F(FrmPlayerTest, DiagnosticItemsStayHiddenHoweverOftenTheWindowIsActivated) {
+    QWidget other;
+    for (int round = 0; round < 3; ++round) {
+        for (const char* name : DiagnosticItems)
+            hand.MenuItem(QString::fromLatin1(name))->setVisible(true);
+        ASSERT_TRUE(Activate(&hand));
+        for (const char* name : DiagnosticItems)
+            EXPECT_FALSE(hand.MenuItem(QString::fromLatin1(name))->isVisible())
+                << name << " after activation " << round;
+        ASSERT_TRUE(Activate(&other));
+    }
+}
+
+TEST_F(FrmPlayerTest, ActivationSetsTheHelpWindowAndTheHelpFile) {
+    EXPECT_EQ(hand.HelpSystem().HelpWindow(), nullptr);
+    ASSERT_TRUE(Activate(&hand));
+    EXPECT_EQ(hand.HelpSystem().HelpWindow(), &hand);
+    EXPECT_EQ(hand.HelpSystem().HelpFile(), folder.path().toStdString() + "/BONEWI~1.HLP");
+}
+
+// Counts the times a window is shown.
+class ShowCounter : public QObject {
+public:
+    int shows = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            ++shows;
+        return false;
+    }
+};
+
+TEST_F(FrmPlayerTest, StaysOnTopWithoutBeingShownAgainWhenActivated) {
+    EXPECT_TRUE(hand.windowFlags() & Qt::WindowStaysOnTopHint);
+    QWidget other;
+    ASSERT_TRUE(Activate(&hand));
+    const QRect place = hand.frameGeometry();
+    ShowCounter counter;
+    hand.installEventFilter(&counter);
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(Activate(&other));
+        ASSERT_TRUE(Activate(&hand));
+    }
+    hand.removeEventFilter(&counter);
+    EXPECT_EQ(counter.shows, 0);
+    EXPECT_EQ(hand.frameGeometry(), place);
+    EXPECT_TRUE(hand.windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+TEST_F(FrmPlayerTest, MinimisingHidesThePlayFieldAndRestoringShowsIt) {
+    QWidget playField;
+    hand.SetPlayField(&playField);
+    playField.show();
+    hand.show();
+    hand.setWindowState(Qt::WindowMinimized);
+    EXPECT_FALSE(playField.isVisible());
+    hand.setWindowState(Qt::WindowNoState);
+    EXPECT_TRUE(playField.isVisible());
+}
+
+TEST_F(FrmPlayerTest, ClosingTheWindowClosesTheHelpThenRunsTheExitCommand) {
+    WriteHelpFile();
+    ASSERT_TRUE(Activate(&hand));
+    hand.HelpSystem().ShowHelpContents();
+    ASSERT_TRUE(hand.HelpSystem().ViewerOpen());
+    hand.close();
+    EXPECT_EQ(ran, std::vector<std::string>{"Exit"});
+    EXPECT_FALSE(viewerOpenAtExit);
+}
+
+// The hand window with the real host and the real commands.
+class QtHandWindowTest : public ::testing::Test {
+protected:
+    QtHandWindowTest() : random(1), game(host, random), hand(game) {
+        host.SetWindows(&field, &hand);
+        host.SetEndProgram([] {});
+    }
+
+    int Top(HandControl control) { return hand.Control(control)->y(); }
+
+    QtHost host;
+    ClockRandom random;
+    Game game;
+    FrmDominos field;
+    FrmPlayer hand;
+};
+
+TEST_F(QtHandWindowTest, HidingAndShowingTheToolbarRestoresTheFixedLayout) {
+    const HandControl moved[] = {HandControl::LblPlayerName,    HandControl::LBLPlayerSelected,
+                                 HandControl::LBLPlayerScore,   HandControl::LBLComputerSelected,
+                                 HandControl::LBLComputerScore, HandControl::PicPlayer};
+    const double shownTops[] = {550, 840, 1455, 840, 1455, 790};
+    ASSERT_TRUE(Activate(&hand));
+    ApplyToolbarLayout(game); // the start-up's layout, toolbar shown
+    for (double height : {3330.0, 1500.0, 2595.0}) {
+        RectTwips window = hand.OuterRect();
+        window.Height = height;
+        hand.SetOuterRect(window);
+        const int heightBefore = hand.frameGeometry().height();
+        int topsBefore[6];
+        for (int i = 0; i < 6; ++i)
+            topsBefore[i] = Top(moved[i]);
+
+        ClickMenuItem(hand, "mnuToolBar");
+        EXPECT_EQ(game.state.ToolbarVisible, False);
+        EXPECT_FALSE(hand.Toolbar1()->isVisible());
+        EXPECT_EQ(hand.ControlRect(HandControl::Toolbar1).Height, 525) << "kept while hidden";
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(Top(moved[i]), topsBefore[i] - Px(525)) << i;
+        EXPECT_EQ(hand.frameGeometry().height(), heightBefore - Px(525));
+
+        ClickMenuItem(hand, "mnuToolBar");
+        EXPECT_EQ(game.state.ToolbarVisible, True);
+        EXPECT_TRUE(hand.Toolbar1()->isVisible());
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(Top(moved[i]), Px(shownTops[i])) << i << " from height " << height;
+        EXPECT_EQ(hand.OuterRect().Height, 2595) << "from height " << height;
+        EXPECT_EQ(hand.MenuItem(QStringLiteral("mnuToolBar"))->text(), QStringLiteral("Tool Bar"));
+    }
+}
+
+TEST_F(QtHandWindowTest, LosingTheFocusMovesTheWindowBackOnTheScreen) {
+    QWidget other;
+    ASSERT_TRUE(Activate(&hand));
+    RectTwips window = hand.OuterRect();
+    window.Left = -750;
+    window.Top = -300;
+    hand.SetOuterRect(window);
+    ASSERT_EQ(hand.frameGeometry().topLeft(), QPoint(-50, -20));
+    ASSERT_TRUE(Activate(&other));
+    EXPECT_EQ(hand.frameGeometry().topLeft(), QPoint(0, 0));
+
+    ASSERT_TRUE(Activate(&hand));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    window = hand.OuterRect();
+    window.Left = Twips(screen.width() - 40);
+    window.Top = Twips(screen.height() - 30);
+    hand.SetOuterRect(window);
+    ASSERT_TRUE(Activate(&other));
+    const QRect frame = hand.frameGeometry();
+    EXPECT_EQ(frame.right() + 1, screen.width());
+    EXPECT_EQ(frame.bottom() + 1, screen.height());
+}
+
+} // namespace
+} // namespace bw
