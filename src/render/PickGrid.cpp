@@ -33,7 +33,12 @@ void ShowPickGrid(Game& game) {
         for (int c = 1; c <= 7; ++c) {
             const int k = 7 * r + c;
             if (s.Boneyard[1][k] < EmptyHalf) {
-                s.DrawX = left + GridPitchX * (c - 1);
+                // At the rounded GridLeft, where the hit tests, the erase of a
+                // taken cell and the turned-up bones of the pick find the cell:
+                // with the fraction kept, a field width of 4n + 2 pixels would
+                // put every cell one pixel right of them, and erasing it would
+                // leave its right edge behind.
+                s.DrawX = s.GridLeft + GridPitchX * (c - 1);
                 s.DrawY = static_cast<float>(GridTop + GridPitchY * r);
                 DrawUprightBone(game);
             }

@@ -81,6 +81,25 @@ TEST(PickGrid, LaysTheUntakenSlotsFaceDownInFourRowsOfSeven) {
     EXPECT_EQ(b.host.Status(1), "Ann, Click the Left Mouse on a Domino in the Playfield.");
 }
 
+TEST(PickGrid, TakenCellIsErasedWithoutATraceWhateverTheFieldWidth) {
+    for (int width : {640, 642, 1366, 1920}) {
+        SCOPED_TRACE(width);
+        for (int depth : {1, 2}) {
+            Board b(width, 417);
+            b.s.DominoDepth = static_cast<int16_t>(depth);
+            ShowPickGrid(b.game);
+            b.s.GameStatus = StatusDrawing;
+            b.s.DrawTarget = SurfaceId::PicPlayField;
+            for (int k = 1; k <= 28; ++k) {
+                b.s.DrawX = GridCellX(b.s, k);
+                b.s.DrawY = static_cast<float>(GridCellY(k));
+                DrawUprightFace(b.game);
+            }
+            EXPECT_EQ(CountOther(b.host.field, 0, 0, width - 1, 416, P(9)), 0) << depth;
+        }
+    }
+}
+
 TEST(PickGrid, AllSlotsTakenLeavesAnEmptyField) {
     Board b;
     b.s.PlayfieldColor = 2;
