@@ -14,6 +14,14 @@ QImage QtSurface::Image() const {
                   static_cast<qsizetype>(WidthPx()) * 4, QImage::Format_RGB32);
 }
 
+double QtSurface::ScaleWidth() const {
+    return sizeSource_ ? sizeSource_().width() * UnitsPerPixel() : RasterSurface::ScaleWidth();
+}
+
+double QtSurface::ScaleHeight() const {
+    return sizeSource_ ? sizeSource_().height() * UnitsPerPixel() : RasterSurface::ScaleHeight();
+}
+
 void QtSurface::BeforeDrawing() {
     if (sizeSource_) {
         const QSize size = sizeSource_();

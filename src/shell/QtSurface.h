@@ -26,6 +26,10 @@ public:
     // Called after drawing, so the widget can repaint.
     void SetOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
 
+    // The widget's size, also before the first drawing after a resize.
+    double ScaleWidth() const override;
+    double ScaleHeight() const override;
+
 protected:
     void BeforeDrawing() override;
     void AfterDrawing() override;

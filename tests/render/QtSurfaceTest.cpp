@@ -53,6 +53,7 @@ TEST(QtSurface, HiddenWidgetDrawsAtItsNewSize) {
     window.hide();
     // Widened while hidden: no resize event arrives until it is shown again.
     widget->setGeometry(0, 0, 344, 70);
+    EXPECT_DOUBLE_EQ(widget->surface().ScaleWidth(), 344) << "before anything is drawn";
     widget->surface().SetBackColor(PaletteColor(14));
     widget->surface().FilledBox(300, 10, 330, 60, PaletteColor(2));
     EXPECT_EQ(widget->surface().WidthPx(), 344);
