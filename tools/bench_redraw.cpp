@@ -2,9 +2,10 @@
 // dominoes, a hand of 10, the Boneyard row and the computer's row, on a
 // 1920 x 1080 play field drawn by the raster surface the program shows.
 //
-//   bench_redraw [--runs N] [--ppm FILE]
+//   bench_redraw [--runs N] [--ppm PREFIX]
 //
-// --ppm writes the play field after the last redraw as a PPM picture.
+// --ppm writes the play field, the hand and the strip after the last redraw
+// as PPM pictures: PREFIX-field.ppm, PREFIX-hand.ppm, PREFIX-strip.ppm.
 #include "RasterHost.h"
 #include "ScriptedRandom.h"
 #include "core/Startup.h"
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -96,7 +98,7 @@ int main(int argc, char** argv) {
         else if (std::strcmp(argv[i], "--ppm") == 0 && i + 1 < argc)
             ppm = argv[++i];
         else {
-            std::fprintf(stderr, "usage: %s [--runs N] [--ppm FILE]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--runs N] [--ppm PREFIX]\n", argv[0]);
             return 2;
         }
     }
@@ -128,9 +130,15 @@ int main(int argc, char** argv) {
     std::printf("  mean %.3f ms  median %.3f ms  min %.3f ms  max %.3f ms\n", sum / runs,
                 times[times.size() / 2], times.front(), times.back());
 
-    if (!ppm.empty() && !WritePpm(host.field, ppm)) {
-        std::fprintf(stderr, "cannot write %s\n", ppm.c_str());
-        return 1;
+    if (!ppm.empty()) {
+        const std::pair<const RasterSurface*, const char*> pictures[] = {
+            {&host.field, "-field.ppm"}, {&host.hand, "-hand.ppm"}, {&host.strip, "-strip.ppm"}};
+        for (const auto& [surface, suffix] : pictures) {
+            if (!WritePpm(*surface, ppm + suffix)) {
+                std::fprintf(stderr, "cannot write %s%s\n", ppm.c_str(), suffix);
+                return 1;
+            }
+        }
     }
     return 0;
 }
