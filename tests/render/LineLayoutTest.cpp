@@ -87,9 +87,9 @@ const std::vector<Corner> WorkedRight = {
     {22, 84, 294, 'u'}, {23, 84, 355, 'u'}, {24, 84, 416, 'u'},
 };
 
-// Which column a form draws first: the forms with the open half first are
-// the left branch's bottom row and column and the right branch's column and
-// top row.
+// The column drawn in a domino's first half (at its corner) when no doubles
+// are laid: the open half comes first where a branch runs left or up, so the
+// matching half always touches the domino before it.
 int FirstColumn(bool left, int n) {
     if (left)
         return n <= 11 ? 3 : 2;
