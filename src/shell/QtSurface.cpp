@@ -2,109 +2,60 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <cmath>
 
 namespace bw {
 
-namespace {
+QtSurface::QtSurface(double unitsPerPixel) : RasterSurface(unitsPerPixel) {}
 
-QColor ToQColor(Rgb c) {
-    return QColor(c.r, c.g, c.b);
+QImage QtSurface::Image() const {
+    if (WidthPx() == 0 || HeightPx() == 0)
+        return QImage();
+    return QImage(reinterpret_cast<const uchar*>(Bits()), WidthPx(), HeightPx(),
+                  static_cast<qsizetype>(WidthPx()) * 4, QImage::Format_RGB32);
 }
 
-int Round(double v) {
-    return static_cast<int>(std::lround(v));
+double QtSurface::ScaleWidth() const {
+    return sizeSource_ ? sizeSource_().width() * UnitsPerPixel() : RasterSurface::ScaleWidth();
 }
 
-} // namespace
+double QtSurface::ScaleHeight() const {
+    return sizeSource_ ? sizeSource_().height() * UnitsPerPixel() : RasterSurface::ScaleHeight();
+}
 
-QtSurface::QtSurface(double unitsPerPixel) : scale_(unitsPerPixel) {}
-
-void QtSurface::Resize(int widthPx, int heightPx) {
-    if (widthPx < 1)
-        widthPx = 1;
-    if (heightPx < 1)
-        heightPx = 1;
-    if (image_.width() == widthPx && image_.height() == heightPx)
-        return;
-    QImage grown(widthPx, heightPx, QImage::Format_RGB32);
-    grown.fill(ToQColor(back_));
-    if (!image_.isNull()) {
-        QPainter p(&grown);
-        p.drawImage(0, 0, image_);
+void QtSurface::BeforeDrawing() {
+    if (sizeSource_) {
+        const QSize size = sizeSource_();
+        Resize(size.width(), size.height());
     }
-    image_ = std::move(grown);
-    Changed();
 }
 
-void QtSurface::Clear() {
-    image_.fill(ToQColor(back_));
-    Changed();
-}
-
-void QtSurface::SetBackColor(Rgb color) {
-    back_ = color;
-    Clear();
-}
-
-void QtSurface::Line(double x1, double y1, double x2, double y2, Rgb color) {
-    QPainter p(&image_);
-    QPen pen(ToQColor(color));
-    pen.setWidth(drawWidth_);
-    pen.setCapStyle(drawWidth_ > 1 ? Qt::SquareCap : Qt::FlatCap);
-    p.setPen(pen);
-    p.drawLine(QPoint(Round(Px(x1)), Round(Px(y1))), QPoint(Round(Px(x2)), Round(Px(y2))));
-    Changed();
-}
-
-void QtSurface::FilledBox(double x1, double y1, double x2, double y2, Rgb color) {
-    const int left = Round(Px(std::min(x1, x2)));
-    const int right = Round(Px(std::max(x1, x2)));
-    const int top = Round(Px(std::min(y1, y2)));
-    const int bottom = Round(Px(std::max(y1, y2)));
-    QPainter p(&image_);
-    // Both corner pixels belong to the box.
-    p.fillRect(QRect(QPoint(left, top), QPoint(right, bottom)), ToQColor(color));
-    Changed();
-}
-
-void QtSurface::Circle(double cx, double cy, double r, Rgb color) {
-    QPainter p(&image_);
-    QPen pen(ToQColor(color));
-    pen.setWidth(drawWidth_);
-    p.setPen(pen);
-    p.setBrush(ToQColor(fill_));
-    p.drawEllipse(QPointF(Px(cx), Px(cy)), Px(r), Px(r));
-    Changed();
-}
-
-void QtSurface::Arc(double cx, double cy, double r, Rgb color, double from, double to) {
-    QPainter p(&image_);
-    QPen pen(ToQColor(color));
-    pen.setWidth(drawWidth_);
-    p.setPen(pen);
-    const double radius = Px(r);
-    const QRectF box(Px(cx) - radius, Px(cy) - radius, 2 * radius, 2 * radius);
-    // Qt's angles run counter-clockwise too, in sixteenths of a degree.
-    const double degrees = 180.0 / M_PI;
-    p.drawArc(box, Round(from * degrees * 16), Round((to - from) * degrees * 16));
-    Changed();
+void QtSurface::AfterDrawing() {
+    if (onChange_)
+        onChange_();
 }
 
 SurfaceWidget::SurfaceWidget(double unitsPerPixel, QWidget* parent)
     : QWidget(parent), surface_(unitsPerPixel) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    surface_.SetOnChange([this] { update(); });
+    surface_.SetSizeSource([this] { return size(); });
+    surface_.SetOnChange([this] {
+        if (!updatePending_) {
+            updatePending_ = true;
+            update();
+        }
+    });
 }
 
 void SurfaceWidget::paintEvent(QPaintEvent*) {
+    updatePending_ = false;
     QPainter p(this);
     p.drawImage(0, 0, surface_.Image());
 }
 
 void SurfaceWidget::resizeEvent(QResizeEvent*) {
     surface_.Resize(width(), height());
+    update();
 }
 
 void SurfaceWidget::ReportPosition(QMouseEvent* event) {

@@ -1,54 +1,41 @@
-// A picture surface that keeps its pixels in a QImage, and the widget that
-// shows it. Covering and uncovering the widget shows the same picture without
-// the game drawing again.
+// A picture surface that keeps its pixels, shown by a widget. The pixels are
+// those of the raster surface of the rules, so the window shows exactly what
+// the tests check; covering and uncovering the widget shows the same picture
+// without the game drawing again.
 #pragma once
 
-#include "render/Surface.h"
+#include "render/RasterSurface.h"
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
 
 namespace bw {
 
-class QtSurface : public Surface {
+class QtSurface : public RasterSurface {
 public:
     // unitsPerPixel: 1 for a pixel surface, 15 for a twip surface.
     explicit QtSurface(double unitsPerPixel = 1.0);
 
-    void Resize(int widthPx, int heightPx);
-    const QImage& Image() const { return image_; }
-    double UnitsPerPixel() const { return scale_; }
+    // The pixels as an image, without a copy; valid until the next resize.
+    QImage Image() const;
 
-    void Clear() override;
-    void SetBackColor(Rgb color) override;
-    Rgb BackColor() const override { return back_; }
-    void SetForeColor(Rgb color) override { fore_ = color; }
-    void SetFillColor(Rgb color) override { fill_ = color; }
-    void SetDrawWidth(int width) override { drawWidth_ = width < 1 ? 1 : width; }
-    int DrawWidth() const override { return drawWidth_; }
-    void Line(double x1, double y1, double x2, double y2, Rgb color) override;
-    void FilledBox(double x1, double y1, double x2, double y2, Rgb color) override;
-    void Circle(double cx, double cy, double r, Rgb color) override;
-    void Arc(double cx, double cy, double r, Rgb color, double from, double to) override;
-    double ScaleWidth() const override { return image_.width() * scale_; }
-    double ScaleHeight() const override { return image_.height() * scale_; }
-
-    // Called after every drawing operation, so the widget can repaint.
+    // Asked before every drawing operation for the size the surface should
+    // have (the widget's, even while it is hidden and gets no resize event).
+    void SetSizeSource(std::function<QSize()> size) { sizeSource_ = std::move(size); }
+    // Called after drawing, so the widget can repaint.
     void SetOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
 
-private:
-    double Px(double units) const { return units / scale_; }
-    void Changed() {
-        if (onChange_)
-            onChange_();
-    }
+    // The widget's size, also before the first drawing after a resize.
+    double ScaleWidth() const override;
+    double ScaleHeight() const override;
 
-    double scale_;
-    QImage image_;
-    Rgb back_{255, 255, 255};
-    Rgb fore_{};
-    Rgb fill_{};
-    int drawWidth_ = 1;
+protected:
+    void BeforeDrawing() override;
+    void AfterDrawing() override;
+
+private:
+    std::function<QSize()> sizeSource_;
     std::function<void()> onChange_;
 };
 
@@ -78,6 +65,8 @@ private:
     void ReportPosition(QMouseEvent* event);
 
     QtSurface surface_;
+    // A repaint is already asked for: the many strokes of one redraw ask once.
+    bool updatePending_ = false;
     bool pressed_ = false;
     bool inDoubleClick_ = false;
 };

@@ -1,0 +1,42 @@
+// The Boneyard row of the strip along the bottom of the play-field window:
+// one face-down square per domino left to draw, each in its slot's place, so
+// a drawn domino leaves a gap and the row never closes up.
+#include "render/Painters.h"
+#include "render/StripSquare.h"
+#include "render/Surface.h"
+#include "render/Views.h"
+
+#include <cmath>
+
+namespace bw {
+
+void DrawStripSquare(Game& game, double x) {
+    const GameState& s = game.state;
+    Surface& strip = game.host.GetSurface(SurfaceId::PicBoneyard);
+    const double top = s.StripTop;
+    strip.FilledBox(x, top, x + StripSquareTwips, top + StripSquareTwips,
+                    PaletteColor(s.FaceColor));
+    // The pen keeps this width afterwards.
+    strip.SetDrawWidth(s.DominoDepth);
+    const Rgb light = PaletteColor(15);
+    const Rgb shadow = PaletteColor(0);
+    strip.Line(x, top, x + StripSquareTwips, top, light);
+    strip.Line(x, top, x, top + StripSquareTwips, light);
+    strip.Line(x, top + StripSquareTwips, x + StripSquareTwips, top + StripSquareTwips, shadow);
+    strip.Line(x + StripSquareTwips, top, x + StripSquareTwips, top + StripSquareTwips, shadow);
+}
+
+void DrawBoneyardStrip(Game& game) {
+    const GameState& s = game.state;
+    Surface& strip = game.host.GetSurface(SurfaceId::PicBoneyard);
+    strip.FilledBox(s.BoneyardRowLeft, s.StripTop, s.BoneyardRowLeft + BoneyardRowTwips,
+                    s.StripTop + StripSquareTwips, strip.BackColor());
+    for (int i = 1; i <= s.BoneyardCount && i <= Slots; ++i) {
+        const double x = std::nearbyint(s.BoneyardRowLeft + StripPitchTwips * (i - 1));
+        if (s.Boneyard[1][i] > 6)
+            continue; // taken: its place stays empty
+        DrawStripSquare(game, x);
+    }
+}
+
+} // namespace bw

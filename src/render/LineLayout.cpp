@@ -1,0 +1,245 @@
+// The line of play on the play field: the set domino near the bottom middle
+// and two branches that run along the bottom, up the sides, back along the top
+// and down again, with doubles laid crosswise. Each step depends only on the
+// new entry, the one before it and the attach point left by the step before,
+// so replaying the entries one by one rebuilds the line exactly.
+#include "render/LineLayout.h"
+#include "render/Painters.h"
+#include "render/Surface.h"
+
+namespace bw {
+
+namespace {
+
+constexpr int HalfSize = 30;
+constexpr int LastDrawnEntry = 24; // later entries stay in the line, unseen
+
+// Which column of the entry is drawn in the first half, and the face.
+enum class Form { U23, U32, L23, L32 };
+
+bool Upright(Form f) {
+    return f == Form::U23 || f == Form::U32;
+}
+
+// The set domino's places: a double stands, anything else lies.
+constexpr double SetLeft = 298;
+constexpr int16_t SetDoubleTop = 370;
+constexpr int16_t SetLyingTop = 385;
+constexpr int16_t BottomRowTop = 385; // top of the bottom row's lying dominoes
+
+enum class Is { Any, Double, NotDouble };
+
+bool Matches(Is want, bool isDouble) {
+    return want == Is::Any || (want == Is::Double) == isDouble;
+}
+
+// A value after the step: a base plus an offset. The x bases are the attach x
+// before the step (A) or the new corner's x; the y bases likewise B or y.
+enum class From { Attach, Corner };
+struct Offset {
+    From base;
+    int add;
+};
+
+struct Placement {
+    int firstEntry, lastEntry;
+    Is entry, previous;
+    int dx, dy; // corner = (A + dx, B + dy)
+    Form form;
+    Offset attachX, attachY;
+};
+
+constexpr Offset A(int add = 0) {
+    return {From::Attach, add};
+}
+constexpr Offset X(int add = 0) {
+    return {From::Corner, add};
+}
+constexpr Offset B(int add = 0) {
+    return {From::Attach, add};
+}
+constexpr Offset Y(int add = 0) {
+    return {From::Corner, add};
+}
+
+constexpr Is Dbl = Is::Double;
+constexpr Is Not = Is::NotDouble;
+constexpr Is Any = Is::Any;
+
+// The left branch: left along the bottom (2-5), up at 6, climbing (7-11),
+// right at 12 along the top (13-19), down at 20 and descending (21-24). The
+// first row that fits applies; a double after a double at a turn fits none.
+constexpr Placement LeftBranch[] = {
+    {2, 5, Dbl, Any, -31, -15, Form::U23, X(), B()},
+    {2, 5, Not, Any, -61, 0, Form::L32, X(), Y()},
+    {6, 6, Dbl, Not, -15, -31, Form::L23, A(), Y()},
+    {6, 6, Not, Any, -31, -30, Form::U32, X(), Y()},
+    {7, 11, Not, Any, 0, -61, Form::U32, X(), Y()},
+    {7, 11, Dbl, Any, -15, -31, Form::L23, A(), Y()},
+    {12, 12, Dbl, Not, 31, -15, Form::U23, X(30), B()},
+    {12, 12, Not, Not, 31, 0, Form::L23, X(60), Y()},
+    {12, 12, Not, Dbl, 0, -31, Form::L23, X(60), Y()},
+    {13, 19, Dbl, Any, 1, -15, Form::U23, X(30), B()},
+    {13, 19, Not, Any, 1, 0, Form::L23, X(60), Y()},
+    {20, 20, Not, Not, -30, 31, Form::U23, X(), Y(60)},
+    {20, 20, Not, Dbl, 1, 0, Form::U23, X(), Y(60)},
+    {20, 20, Dbl, Not, -45, 31, Form::L23, X(15), Y(30)},
+    {21, 24, Not, Any, 0, 1, Form::U23, X(), Y(60)},
+    // The next domino's top then lies on the double's bottom edge.
+    {21, 24, Dbl, Any, -15, 1, Form::L23, A(), B(30)},
+};
+
+// The right branch: right along the bottom (2-5), up at 6, climbing (7-10),
+// left at 11 along the top (12-18), down at 19 and descending (20-24).
+constexpr Placement RightBranch[] = {
+    {2, 5, Dbl, Any, 1, -15, Form::U23, X(30), B()},
+    {2, 5, Not, Any, 1, 0, Form::L23, X(60), B()},
+    {6, 6, Dbl, Not, -45, -31, Form::L23, X(15), Y()},
+    {6, 6, Not, Not, -30, -61, Form::U32, X(), Y()},
+    {6, 6, Not, Dbl, 1, -30, Form::U32, X(), Y()},
+    {7, 10, Not, Any, 0, -61, Form::U32, X(), Y()},
+    {7, 10, Dbl, Any, -15, -31, Form::L23, A(), Y()},
+    {11, 11, Dbl, Not, -31, -15, Form::U23, X(), B()},
+    {11, 11, Not, Not, -61, 0, Form::L32, X(), Y()},
+    {11, 11, Not, Dbl, -30, -31, Form::L32, X(), Y()},
+    {12, 18, Dbl, Any, -31, -15, Form::U23, X(), B()},
+    {12, 18, Not, Any, -61, 0, Form::L32, X(), Y()},
+    {19, 19, Not, Not, 0, 31, Form::U23, X(), Y(60)},
+    {19, 19, Not, Dbl, -31, 0, Form::U23, X(), Y(60)},
+    {19, 19, Dbl, Not, -15, 31, Form::L23, A(), Y(30)},
+    {20, 24, Not, Any, 0, 1, Form::U23, X(), Y(60)},
+    {20, 24, Dbl, Any, -15, 1, Form::L23, A(), Y(30)},
+};
+
+// One branch's entries and end state, so both branches share the steps.
+struct Branch {
+    int16_t (&entries)[4][Slots + 1];
+    int count;
+    EndBox& box;
+    double& attachX;
+    int16_t& attachY;
+    void (*drawEndHalf)(Game&);
+};
+
+Branch LeftOf(GameState& s) {
+    return {s.DominoLeft,  s.DominoLeftCount, s.LeftEndBox,
+            s.LeftAttachX, s.LeftAttachY,     DrawLeftEndHalf};
+}
+Branch RightOf(GameState& s) {
+    return {s.DominoRight,  s.DominoRightCount, s.RightEndBox,
+            s.RightAttachX, s.RightAttachY,     DrawRightEndHalf};
+}
+
+bool IsDouble(const int16_t (&entries)[4][Slots + 1], int n) {
+    return entries[2][n] == entries[3][n];
+}
+
+// Draws the branch's newest entry in the form at (x, y) and makes it the
+// branch's end box.
+void LayInForm(Game& game, const Branch& branch, Form form, double x, int16_t y) {
+    GameState& s = game.state;
+    const bool upright = Upright(form);
+    s.DrawX = x;
+    s.DrawY = y;
+    branch.box = {x, static_cast<double>(y), x + (upright ? HalfSize : 2 * HalfSize),
+                  static_cast<int16_t>(y + (upright ? 2 * HalfSize : HalfSize))};
+    if (upright)
+        DrawUprightBone(game);
+    else
+        DrawLyingBone(game);
+
+    // Form 23 draws column 2 first and leaves PipPass at 4; form 32 draws
+    // column 3 first and leaves it at 1.
+    const bool order23 = form == Form::U23 || form == Form::L23;
+    const int step = order23 ? 1 : -1;
+    const int last = order23 ? 3 : 2;
+    for (s.PipPass = order23 ? 2 : 3; s.PipPass != last + step;
+         s.PipPass = static_cast<int16_t>(s.PipPass + step)) {
+        branch.drawEndHalf(game);
+        if (branch.entries[s.PipPass][branch.count] == 6) {
+            if (upright)
+                DrawHalf6(game);
+            else
+                DrawHalf6Lying(game);
+        }
+        if (upright)
+            s.DrawY += HalfSize;
+        else
+            s.DrawX += HalfSize;
+    }
+}
+
+template <size_t N> void LayBranch(Game& game, Branch branch, const Placement (&table)[N]) {
+    const int n = branch.count;
+    if (n < 2 || n > LastDrawnEntry)
+        return;
+    const bool isDouble = IsDouble(branch.entries, n);
+    const bool previousDouble = IsDouble(branch.entries, n - 1);
+    for (const Placement& row : table) {
+        if (n < row.firstEntry || n > row.lastEntry || !Matches(row.entry, isDouble) ||
+            !Matches(row.previous, previousDouble))
+            continue;
+        game.state.DrawTarget = SurfaceId::PicPlayField;
+        const double a = branch.attachX;
+        const int16_t b = branch.attachY;
+        const double x = a + row.dx;
+        const auto y = static_cast<int16_t>(b + row.dy);
+        LayInForm(game, branch, row.form, x, y);
+        branch.attachX = (row.attachX.base == From::Attach ? a : x) + row.attachX.add;
+        branch.attachY =
+            static_cast<int16_t>((row.attachY.base == From::Attach ? b : y) + row.attachY.add);
+        return;
+    }
+}
+
+void DrawEndHalf(Game& game, const int16_t (&entries)[4][Slots + 1], int count) {
+    const int pass = game.state.PipPass;
+    if (pass < 1 || pass > 3 || count < 1 || count > Slots)
+        return;
+    const int value = entries[pass][count];
+    // A six is painted by the caller, which knows whether the domino lies.
+    if (value >= 0 && value <= 5)
+        DrawHalf(game, value);
+}
+
+} // namespace
+
+void PlaceOnLine(Game& game) {
+    GameState& s = game.state;
+    if (s.DominoLeftCount != 1)
+        return;
+    s.DrawTarget = SurfaceId::PicPlayField;
+    const Branch left = LeftOf(s);
+    if (IsDouble(s.DominoLeft, 1)) {
+        LayInForm(game, left, Form::U23, SetLeft, SetDoubleTop);
+        s.LeftAttachX = SetLeft;
+        s.RightAttachX = SetLeft + HalfSize;
+    } else {
+        // The left open end (column 3) on the left, the right one on the right.
+        LayInForm(game, left, Form::L32, SetLeft, SetLyingTop);
+        s.LeftAttachX = SetLeft;
+        s.RightAttachX = SetLeft + 2 * HalfSize;
+    }
+    s.LeftAttachY = BottomRowTop;
+    s.RightAttachY = BottomRowTop;
+    s.RightEndBox = s.LeftEndBox;
+    s.DrawTarget = SurfaceId::None;
+}
+
+void LayLeftBranch(Game& game) {
+    LayBranch(game, LeftOf(game.state), LeftBranch);
+}
+
+void LayRightBranch(Game& game) {
+    LayBranch(game, RightOf(game.state), RightBranch);
+}
+
+void DrawLeftEndHalf(Game& game) {
+    DrawEndHalf(game, game.state.DominoLeft, game.state.DominoLeftCount);
+}
+
+void DrawRightEndHalf(Game& game) {
+    DrawEndHalf(game, game.state.DominoRight, game.state.DominoRightCount);
+}
+
+} // namespace bw

@@ -1,0 +1,25 @@
+// The standard sixteen colours and the appearance a new player starts with.
+#include "render/Painters.h"
+#include "render/Surface.h"
+
+namespace bw {
+
+Rgb PaletteColor(int index) {
+    static constexpr Rgb palette[16] = {
+        {0, 0, 0},       {0, 0, 128},   {0, 128, 0},   {0, 128, 128},
+        {128, 0, 0},     {128, 0, 128}, {128, 128, 0}, {192, 192, 192},
+        {128, 128, 128}, {0, 0, 255},   {0, 255, 0},   {0, 255, 255},
+        {255, 0, 0},     {255, 0, 255}, {255, 255, 0}, {255, 255, 255},
+    };
+    return palette[index & 15];
+}
+
+void SetDefaultAppearance(GameState& s) {
+    s.SpotColor = 0;
+    s.OutlineColor = 0;
+    s.FaceColor = 7;
+    s.PlayfieldColor = 9;
+    s.DominoDepth = 1;
+}
+
+} // namespace bw

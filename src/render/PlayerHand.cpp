@@ -1,0 +1,133 @@
+// The player's hand in the hand window: the surface grows with a hand past
+// seven dominoes, the hand is compacted and drawn, and its total shown.
+#include "core/HandWindowLayout.h"
+#include "core/Text.h"
+#include "render/Painters.h"
+#include "render/Surface.h"
+#include "render/Views.h"
+
+namespace bw {
+
+namespace {
+
+constexpr double TwipsPerPixel = 15;
+constexpr int HandPitch = 34; // 30 wide, 4 pixels between dominoes
+constexpr double HandLeft = 2;
+constexpr float HandTop = 3;
+constexpr double NarrowHandPx = 242;
+constexpr int DominoesInNarrowHand = 7;
+constexpr double FrameAllowanceTwips = 300;
+// The right-hand panels keep their distance from the window's right edge.
+constexpr double DesignWindowWidthTwips = 4740;
+constexpr double ComputerSelectedLeftTwips = 4185;
+constexpr double ComputerScoreLeftTwips = 4200;
+
+double HandWindowWidth(Host& host, double pictureWidth) {
+    return pictureWidth + host.ControlRect(HandControl::LBLPlayerSelected).Width +
+           host.ControlRect(HandControl::LBLComputerScore).Width + FrameAllowanceTwips;
+}
+
+void SetLeft(Host& host, HandControl control, double left) {
+    RectTwips rect = host.ControlRect(control);
+    rect.Left = left;
+    host.SetControlRect(control, rect);
+}
+
+void SetWidth(Host& host, HandControl control, double width) {
+    RectTwips rect = host.ControlRect(control);
+    rect.Width = width;
+    host.SetControlRect(control, rect);
+}
+
+// The width is decided by the count before the compaction: a hand of eight
+// that has just played one is still drawn wide.
+void SizeHandWindow(Game& game, int count) {
+    Host& host = game.host;
+    const double pictureTwips = host.ControlRect(HandControl::PicPlayer).Width;
+    const double needPx = HandPitch * count + 4;
+    if (count > DominoesInNarrowHand && pictureTwips / TwipsPerPixel < needPx) {
+        // The surface only ever grows here.
+        SetWidth(host, HandControl::PicPlayer, needPx * TwipsPerPixel);
+        const double window = HandWindowWidth(host, needPx * TwipsPerPixel);
+        SetWidth(host, HandControl::FrmPlayer, window);
+        SetLeft(host, HandControl::LBLComputerSelected,
+                window - DesignWindowWidthTwips + ComputerSelectedLeftTwips);
+        SetLeft(host, HandControl::LBLComputerScore,
+                window - DesignWindowWidthTwips + ComputerScoreLeftTwips);
+        SetLeft(host, HandControl::LblPlayerName,
+                (window - host.ControlRect(HandControl::LblPlayerName).Width) / 2);
+        KeepHandWindowOnScreen(game);
+    }
+    if (count <= DominoesInNarrowHand) {
+        SetWidth(host, HandControl::PicPlayer, NarrowHandPx * TwipsPerPixel);
+        SetWidth(host, HandControl::FrmPlayer, HandWindowWidth(host, NarrowHandPx * TwipsPerPixel));
+        SetLeft(host, HandControl::LblPlayerName,
+                (host.HandWindowInnerWidth() - host.ControlRect(HandControl::LblPlayerName).Width) /
+                    2);
+        SetLeft(host, HandControl::LBLComputerSelected, ComputerSelectedLeftTwips);
+        SetLeft(host, HandControl::LBLComputerScore, ComputerScoreLeftTwips);
+    }
+}
+
+// Slots 1..count keep their order, played slots (7,7) drop out, and every
+// slot past the new count is cleared to 0,0.
+void CompactHand(GameState& s, int count) {
+    int16_t kept[3][Slots + 1] = {};
+    int k = 0;
+    for (int i = 1; i <= count && i <= Slots; ++i) {
+        if (s.PlayerDominos[1][i] < EmptyHalf) {
+            ++k;
+            kept[1][k] = s.PlayerDominos[1][i];
+            kept[2][k] = s.PlayerDominos[2][i];
+        }
+    }
+    for (int i = 0; i <= Slots; ++i)
+        s.PlayerDominos[0][i] = s.PlayerDominos[1][i] = s.PlayerDominos[2][i] = 0;
+    for (int i = 1; i <= k; ++i) {
+        s.PlayerDominos[1][i] = kept[1][i];
+        s.PlayerDominos[2][i] = kept[2][i];
+    }
+    s.PlayerCount = k;
+}
+
+} // namespace
+
+void DrawPlayerHand(Game& game) {
+    GameState& s = game.state;
+    const int count = s.PlayerCount;
+    s.DrawTarget = SurfaceId::PicPlayer;
+    Surface& hand = game.host.GetSurface(SurfaceId::PicPlayer);
+    hand.Clear();
+    SizeHandWindow(game, count);
+    CompactHand(s, count);
+
+    int total = 0;
+    for (int i = 1; i <= s.PlayerCount; ++i) {
+        s.DrawX = HandLeft + HandPitch * (i - 1);
+        s.DrawY = HandTop;
+        DrawUprightBone(game);
+        hand.SetDrawWidth(1);
+        DrawHalf(game, s.PlayerDominos[1][i]);
+        s.DrawY += 30;
+        DrawHalf(game, s.PlayerDominos[2][i]);
+        total += s.PlayerDominos[1][i] + s.PlayerDominos[2][i];
+    }
+    s.PlayerHandTotal = total;
+
+    if (s.GameStatus > StatusSetDomino && s.PlayerHandTotal > 0)
+        game.host.SetCaption(HandPanel::LBLPlayerScore, Str(s.PlayerHandTotal));
+    if (s.PlayerCount == 0)
+        game.host.SetCaption(HandPanel::LBLPlayerScore, "");
+    if (s.GameScore == 0 && s.GameStatus == StatusPlayerTurn && s.PlayerHandTotal > 0)
+        SetStatus(game, 2, s.PlayerName + "'s Score=" + Str(s.PlayerHandTotal));
+    if (s.GameScore != 0 && s.PlayerPoints > 0)
+        SetStatus(game, 2, s.PlayerName + "'s Score=" + Str(s.PlayerPoints));
+    if (s.GameScore != 0 && s.PlayerPoints == 0)
+        SetStatus(game, 2, "");
+    if (s.GameScore != 0 && s.ComputerPoints == 0)
+        SetStatus(game, 3, "");
+
+    s.DrawTarget = SurfaceId::None;
+}
+
+} // namespace bw

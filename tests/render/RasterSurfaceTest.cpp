@@ -1,0 +1,162 @@
+#include "render/RasterSurface.h"
+#include "PixelProbe.h"
+
+#include <gtest/gtest.h>
+
+namespace bw {
+namespace {
+
+const Rgb White{255, 255, 255};
+const Rgb Black{0, 0, 0};
+const Rgb Red{255, 0, 0};
+const Rgb Green{0, 255, 0};
+const Rgb Blue{0, 0, 255};
+
+TEST(RasterSurface, FilledBoxCoversBothCorners) {
+    RasterSurface s(1.0, 40, 40);
+    s.SetBackColor(White);
+    s.FilledBox(25, 20, 10, 5, Red); // corners in either order
+    EXPECT_EQ(CountOther(s, 10, 5, 25, 20, Red), 0);
+    EXPECT_EQ(s.Pixel(9, 10), White);
+    EXPECT_EQ(s.Pixel(26, 10), White);
+    EXPECT_EQ(s.Pixel(15, 4), White);
+    EXPECT_EQ(s.Pixel(15, 21), White);
+}
+
+TEST(RasterSurface, WidePenWidensABoxAtTheTopAndLeftOnly) {
+    RasterSurface s(1.0, 40, 40);
+    s.SetBackColor(White);
+    s.SetDrawWidth(2);
+    s.FilledBox(10, 10, 20, 20, Red);
+    EXPECT_EQ(CountOther(s, 9, 9, 20, 20, Red), 0);
+    EXPECT_EQ(s.Pixel(8, 15), White);
+    EXPECT_EQ(s.Pixel(21, 15), White);
+    EXPECT_EQ(s.Pixel(15, 21), White);
+}
+
+TEST(RasterSurface, LinesIncludeBothEndsAndStampThePen) {
+    struct Case {
+        int width;
+        int firstRow, lastRow; // rows covered by a horizontal line at y 10
+        int firstCol, lastCol; // columns covered by a line from x 5 to x 15
+    };
+    for (const Case& c : {Case{1, 10, 10, 5, 15}, Case{2, 9, 10, 4, 15}, Case{3, 9, 11, 4, 16}}) {
+        SCOPED_TRACE(c.width);
+        RasterSurface s(1.0, 30, 30);
+        s.SetBackColor(White);
+        s.SetDrawWidth(c.width);
+        s.Line(15, 10, 5, 10, Red);
+        EXPECT_EQ(CountOther(s, c.firstCol, c.firstRow, c.lastCol, c.lastRow, Red), 0);
+        EXPECT_EQ(s.Pixel(c.firstCol - 1, 10), White);
+        EXPECT_EQ(s.Pixel(c.lastCol + 1, 10), White);
+        EXPECT_EQ(s.Pixel(10, c.firstRow - 1), White);
+        EXPECT_EQ(s.Pixel(10, c.lastRow + 1), White);
+    }
+}
+
+TEST(RasterSurface, SlantedLineRunsFromEndToEnd) {
+    RasterSurface s(1.0, 30, 30);
+    s.SetBackColor(White);
+    s.Line(2, 3, 12, 8, Red);
+    EXPECT_EQ(s.Pixel(2, 3), Red);
+    EXPECT_EQ(s.Pixel(12, 8), Red);
+    for (int x = 2; x <= 12; ++x)
+        EXPECT_EQ(CountOther(s, x, 0, x, 29, White), 1) << "one pixel in column " << x;
+    EXPECT_EQ(CountOther(s, 0, 0, 29, 29, White), 11);
+}
+
+TEST(RasterSurface, CircleIsSymmetricAboutItsCentreWithItsFractions) {
+    struct Case {
+        double cx, cy;
+        int size; // pixels of outline and inside together
+    };
+    for (const Case& c : {Case{10, 10, 21}, Case{10.5, 10.5, 16}, Case{10.5, 10, 16}}) {
+        SCOPED_TRACE(testing::Message() << c.cx << "," << c.cy);
+        RasterSurface s(1.0, 30, 30);
+        s.SetBackColor(White);
+        s.SetFillColor(Green);
+        s.Circle(c.cx, c.cy, 2, Red);
+        int count = 0;
+        double sx = 0, sy = 0;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 30; ++x)
+                if (!(s.Pixel(x, y) == White)) {
+                    ++count;
+                    sx += x;
+                    sy += y;
+                }
+        EXPECT_EQ(count, c.size);
+        EXPECT_DOUBLE_EQ(sx / count, c.cx);
+        EXPECT_DOUBLE_EQ(sy / count, c.cy);
+    }
+}
+
+TEST(RasterSurface, CircleTakesTheFillColourInsideItsOutline) {
+    RasterSurface s(1.0, 30, 30);
+    s.SetBackColor(White);
+    s.SetFillColor(Green);
+    s.Circle(10, 10, 2, Red);
+    EXPECT_EQ(s.Pixel(10, 10), Green);
+    EXPECT_EQ(s.Pixel(11, 11), Green);
+    EXPECT_EQ(s.Pixel(12, 10), Red);
+    EXPECT_EQ(s.Pixel(10, 8), Red);
+    EXPECT_EQ(s.Pixel(13, 10), White);
+}
+
+TEST(RasterSurface, ArcRunsCounterClockwiseAsSeenOnScreen) {
+    RasterSurface s(1.0, 30, 30);
+    s.SetBackColor(White);
+    // From straight up (1.57) to straight left (3.14): the upper-left quarter.
+    s.Arc(10, 10, 3, Red, 1.57, 3.14);
+    EXPECT_EQ(s.Pixel(10, 7), Red) << "up";
+    EXPECT_EQ(s.Pixel(7, 10), Red) << "left";
+    EXPECT_EQ(s.Pixel(8, 8), Red) << "up-left";
+    EXPECT_EQ(s.Pixel(12, 8), White) << "up-right";
+    EXPECT_EQ(s.Pixel(8, 12), White) << "down-left";
+    EXPECT_EQ(s.Pixel(10, 13), White) << "down";
+    EXPECT_EQ(s.Pixel(10, 10), White) << "not filled";
+
+    RasterSurface t(1.0, 30, 30);
+    t.SetBackColor(White);
+    t.Arc(10, 10, 3, Blue, 4.71, 6.28); // the lower-right quarter
+    EXPECT_EQ(t.Pixel(10, 13), Blue);
+    EXPECT_EQ(t.Pixel(13, 10), Blue);
+    EXPECT_EQ(t.Pixel(12, 12), Blue);
+    EXPECT_EQ(t.Pixel(8, 8), White);
+    EXPECT_EQ(t.Pixel(12, 8), White);
+}
+
+TEST(RasterSurface, TwipSurfaceConvertsFifteenToThePixel) {
+    RasterSurface s(15.0, 40, 23);
+    EXPECT_DOUBLE_EQ(s.ScaleWidth(), 600);
+    EXPECT_DOUBLE_EQ(s.ScaleHeight(), 345);
+    s.SetBackColor(White);
+    s.FilledBox(150, 30, 330, 210, Red); // pixels 10..22 by 2..14
+    EXPECT_EQ(CountOther(s, 10, 2, 22, 14, Red), 0);
+    EXPECT_EQ(s.Pixel(9, 5), White);
+    EXPECT_EQ(s.Pixel(23, 5), White);
+    // The pen stays in pixels: a width of 2 is two pixels, not two twips.
+    s.SetDrawWidth(2);
+    s.Line(450, 30, 450, 210, Blue);
+    EXPECT_EQ(s.Pixel(29, 5), Blue);
+    EXPECT_EQ(s.Pixel(30, 5), Blue);
+    EXPECT_EQ(s.Pixel(31, 5), White);
+}
+
+TEST(RasterSurface, KeepsItsPixelsThroughAResizeAndClipsAtTheEdges) {
+    RasterSurface s(1.0, 20, 10);
+    s.SetBackColor(White);
+    s.FilledBox(-5, -5, 4, 4, Red); // partly outside: no harm
+    s.Resize(30, 12);
+    EXPECT_EQ(s.Pixel(4, 4), Red);
+    EXPECT_EQ(s.Pixel(25, 11), White) << "the grown part shows the background";
+    s.SetBackColor(Blue);
+    EXPECT_EQ(CountOther(s, 0, 0, 29, 11, Blue), 0) << "a new background clears at once";
+    s.Resize(0, 0);
+    s.FilledBox(0, 0, 5, 5, Red);
+    s.Circle(1, 1, 2, Red);
+    EXPECT_EQ(s.WidthPx(), 0);
+}
+
+} // namespace
+} // namespace bw

@@ -1,0 +1,522 @@
+#include "render/Views.h"
+#include "PixelProbe.h"
+#include "core/Round.h"
+#include "core/Startup.h"
+#include "opponent/RoundEnd.h"
+#include "render/LineLayout.h"
+#include "render/Painters.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace bw {
+namespace {
+
+Rgb P(int index) {
+    return PaletteColor(index);
+}
+const Rgb StripBackground{255, 224, 192};
+
+// The strip as the play-field window lays it out: StripTop 92 twips
+// (pixel 6), the Boneyard row from 850 twips, the computer's from 5050.
+void LayOutStrip(GameState& s) {
+    SetStripGeometry(s, StripLabels{});
+}
+
+// The left edges of the squares along a row of the strip: a light pixel with
+// the face beside it.
+std::vector<int> SquareStarts(const RasterSurface& strip, int row, int fromPx, int toPx, Rgb face) {
+    std::vector<int> starts;
+    for (int x = fromPx; x < toPx; ++x)
+        if (strip.Pixel(x, row) == PaletteColor(15) && strip.Pixel(x + 1, row) == face)
+            starts.push_back(x);
+    return starts;
+}
+
+// --- The pick grid. ---
+
+TEST(PickGrid, GridLeftRoundsHalfToEven) {
+    const struct {
+        int width;
+        int gridLeft;
+    } cases[] = {{640, 190}, {642, 190}, {644, 192}, {641, 190}, {800, 270}, {802, 270}};
+    for (const auto& c : cases) {
+        Board b(c.width, 417);
+        ShowPickGrid(b.game);
+        EXPECT_EQ(b.s.GridLeft, c.gridLeft) << c.width;
+    }
+}
+
+TEST(PickGrid, LaysTheUntakenSlotsFaceDownInFourRowsOfSeven) {
+    Board b(641, 417); // the grid starts at x 190 exactly
+    b.s.PlayerName = "Ann";
+    b.host.field.FilledBox(0, 0, 640, 416, P(4)); // whatever the field showed before
+    for (int k = 1; k <= 28; ++k)
+        b.s.Boneyard[1][k] = static_cast<int16_t>(k % 7);
+    const int taken[] = {1, 9, 17, 28};
+    for (int k : taken)
+        b.s.Boneyard[1][k] = EmptyHalf;
+    ShowPickGrid(b.game);
+
+    const auto& f = b.host.field;
+    for (int k = 1; k <= 28; ++k) {
+        SCOPED_TRACE(k);
+        const int x = 190 + 37 * ((k - 1) % 7);
+        const int y = 10 + 67 * ((k - 1) / 7);
+        const bool isTaken = std::find(std::begin(taken), std::end(taken), k) != std::end(taken);
+        if (isTaken) {
+            EXPECT_EQ(CountOther(f, x, y, x + 30, y + 60, P(9)), 0);
+            continue;
+        }
+        EXPECT_EQ(f.Pixel(x, y), P(15));
+        EXPECT_EQ(f.Pixel(x + 30, y + 60), P(0));
+        EXPECT_EQ(f.Pixel(x + 10, y + 30), P(0)) << "the divider";
+        EXPECT_EQ(f.Pixel(x + 10, y + 10), P(7)) << "face down: no pips";
+        EXPECT_EQ(f.Pixel(x + 10, y + 45), P(7));
+    }
+    // Nothing else on the field: 24 faces of 31 x 61 pixels.
+    EXPECT_EQ(CountOther(f, 0, 0, 640, 416, P(9)), 24 * 31 * 61);
+    EXPECT_EQ(b.host.Status(1), "Ann, Click the Left Mouse on a Domino in the Playfield.");
+}
+
+TEST(PickGrid, TakenCellIsErasedWithoutATraceWhateverTheFieldWidth) {
+    for (int width : {640, 642, 1366, 1920}) {
+        SCOPED_TRACE(width);
+        for (int depth : {1, 2}) {
+            Board b(width, 417);
+            b.s.DominoDepth = static_cast<int16_t>(depth);
+            ShowPickGrid(b.game);
+            b.s.GameStatus = StatusDrawing;
+            b.s.DrawTarget = SurfaceId::PicPlayField;
+            for (int k = 1; k <= 28; ++k) {
+                b.s.DrawX = GridCellX(b.s, k);
+                b.s.DrawY = static_cast<float>(GridCellY(k));
+                DrawUprightFace(b.game);
+            }
+            EXPECT_EQ(CountOther(b.host.field, 0, 0, width - 1, 416, P(9)), 0) << depth;
+        }
+    }
+}
+
+TEST(PickGrid, AllSlotsTakenLeavesAnEmptyField) {
+    Board b;
+    b.s.PlayfieldColor = 2;
+    for (int k = 1; k <= 28; ++k)
+        b.s.Boneyard[1][k] = EmptyHalf;
+    ShowPickGrid(b.game);
+    EXPECT_EQ(CountOther(b.host.field, 0, 0, 639, 416, P(2)), 0);
+}
+
+TEST(PickGrid, PlacesTheHandWindowCentredAt280Pixels) {
+    Board b(1024, 700);
+    b.host.screenWidthTwips = 1024 * 15;
+    ShowPickGrid(b.game);
+    const RectTwips window = b.host.rects[HandControl::FrmPlayer];
+    EXPECT_DOUBLE_EQ(window.Top, 4200);
+    EXPECT_DOUBLE_EQ(window.Left, (1024 * 15 - window.Width) / 2);
+}
+
+// --- The player's hand. ---
+
+void GiveHand(GameState& s, int count) {
+    s.PlayerCount = count;
+    for (int i = 1; i <= count; ++i) {
+        s.PlayerDominos[1][i] = static_cast<int16_t>(i % 7);
+        s.PlayerDominos[2][i] = static_cast<int16_t>((i + 3) % 7);
+    }
+}
+
+double PictureWidthPx(const RasterHost& host) {
+    return host.rects.at(HandControl::PicPlayer).Width / 15;
+}
+
+TEST(PlayerHand, SurfaceGrowsPastSevenAndReturnsTo242AtSeven) {
+    Board b;
+    const struct {
+        int count;
+        int widthPx;
+    } steps[] = {{7, 242}, {8, 276}, {10, 344}, {9, 344}, {8, 344}, {7, 242}, {0, 242}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.count);
+        GiveHand(b.s, step.count);
+        DrawPlayerHand(b.game);
+        EXPECT_DOUBLE_EQ(PictureWidthPx(b.host), step.widthPx);
+        EXPECT_EQ(b.host.hand.WidthPx(), step.widthPx);
+        const auto& r = b.host.rects;
+        const double window = r.at(HandControl::FrmPlayer).Width;
+        EXPECT_DOUBLE_EQ(window, step.widthPx * 15 + 405 + 375 + 300);
+        if (step.count > 7) {
+            EXPECT_DOUBLE_EQ(r.at(HandControl::LBLComputerSelected).Left, window - 4740 + 4185);
+            EXPECT_DOUBLE_EQ(r.at(HandControl::LBLComputerScore).Left, window - 4740 + 4200);
+        } else {
+            EXPECT_DOUBLE_EQ(r.at(HandControl::LBLComputerSelected).Left, 4185);
+            EXPECT_DOUBLE_EQ(r.at(HandControl::LBLComputerScore).Left, 4200);
+        }
+        EXPECT_DOUBLE_EQ(r.at(HandControl::LblPlayerName).Left, (window - 1455) / 2);
+    }
+}
+
+TEST(PlayerHand, WidthIsDecidedBeforeTheCompaction) {
+    Board b;
+    GiveHand(b.s, 8);
+    b.s.PlayerDominos[1][3] = b.s.PlayerDominos[2][3] = EmptyHalf; // just played
+    const int16_t fourth[2] = {b.s.PlayerDominos[1][4], b.s.PlayerDominos[2][4]};
+    DrawPlayerHand(b.game);
+    EXPECT_EQ(b.s.PlayerCount, 7);
+    EXPECT_EQ(b.host.hand.WidthPx(), 276) << "seven left, drawn in the wide surface";
+    EXPECT_EQ(b.s.PlayerDominos[1][3], fourth[0]) << "the rest close up in order";
+    EXPECT_EQ(b.s.PlayerDominos[2][3], fourth[1]);
+    EXPECT_EQ(b.s.PlayerDominos[1][8], 0) << "past the count: 0,0";
+    EXPECT_EQ(b.s.PlayerDominos[2][8], 0);
+    DrawPlayerHand(b.game);
+    EXPECT_EQ(b.host.hand.WidthPx(), 242);
+}
+
+TEST(PlayerHand, WideningKeepsTheWindowOnTheScreen) {
+    Board b;
+    b.host.rects[HandControl::FrmPlayer].Left = 640 * 15 - 4710;
+    GiveHand(b.s, 10);
+    DrawPlayerHand(b.game);
+    const RectTwips window = b.host.rects[HandControl::FrmPlayer];
+    EXPECT_DOUBLE_EQ(window.Left + window.Width, 640 * 15);
+}
+
+TEST(PlayerHand, DrawsEachDominoUprightFourPixelsApart) {
+    Board b;
+    b.s.SpotColor = 12;
+    b.s.DominoDepth = 2;
+    GiveHand(b.s, 9);
+    b.s.PlayerDominos[1][9] = 6;
+    b.s.PlayerDominos[2][9] = 0;
+    DrawPlayerHand(b.game);
+    const auto& h = b.host.hand;
+    for (int i = 1; i <= 9; ++i) {
+        SCOPED_TRACE(i);
+        const int x = 2 + 34 * (i - 1);
+        EXPECT_EQ(h.Pixel(x, 3), P(15));
+        EXPECT_EQ(h.Pixel(x + 30, 63), P(0));
+        EXPECT_EQ(h.Pixel(x + 32, 30), StripBackground) << "the gap";
+        EXPECT_EQ(FindBlobs(h, x + 1, 4, 29, 29, P(12)).size(), size_t(b.s.PlayerDominos[1][i]));
+        EXPECT_EQ(FindBlobs(h, x + 1, 34, 29, 29, P(12)).size(), size_t(b.s.PlayerDominos[2][i]));
+    }
+    EXPECT_EQ(CountOther(h, 0, 66, 275, 69, StripBackground), 0);
+    EXPECT_EQ(b.s.DrawTarget, SurfaceId::None);
+}
+
+TEST(PlayerHand, EmptyHandShowsAnEmptySurfaceAndAnEmptyScore) {
+    Board b;
+    GiveHand(b.s, 3);
+    b.s.GameStatus = StatusPlayerTurn;
+    DrawPlayerHand(b.game);
+    b.s.PlayerCount = 0;
+    DrawPlayerHand(b.game);
+    EXPECT_EQ(CountOther(b.host.hand, 0, 0, 241, 69, StripBackground), 0);
+    EXPECT_EQ(b.host.Caption(HandPanel::LBLPlayerScore), "");
+    EXPECT_EQ(b.s.PlayerHandTotal, 0);
+}
+
+TEST(PlayerHand, TotalCaptionAndPanelsFollowStatusAndScoring) {
+    struct Case {
+        const char* name;
+        int16_t status;
+        int16_t gameScore;
+        int playerPoints;
+        int16_t computerPoints;
+        const char* caption; // LBLPlayerScore afterwards
+        const char* panel2;
+        const char* panel3;
+    };
+    // The hand is 1-4 and 2-5: 12 pips. Captions and panels start as "old".
+    const Case cases[] = {
+        {"player's turn, reset each game", StatusPlayerTurn, 0, 0, 0, "12", "Ann's Score=12",
+         "old"},
+        {"computer's turn", StatusComputerTurn, 0, 0, 0, "12", "old", "old"},
+        {"set domino to lay: no total yet", StatusSetDomino, 0, 0, 0, "old", "old", "old"},
+        {"target score, points", StatusPlayerTurn, 100, 35, 7, "12", "Ann's Score=35", "old"},
+        {"target score, no points", StatusPlayerTurn, 100, 0, 0, "12", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Board b;
+        b.s.PlayerName = "Ann";
+        b.s.GameStatus = c.status;
+        b.s.GameScore = c.gameScore;
+        b.s.PlayerPoints = c.playerPoints;
+        b.s.ComputerPoints = c.computerPoints;
+        b.host.captions[HandPanel::LBLPlayerScore] = "old";
+        b.host.status[2] = b.host.status[3] = "old";
+        GiveHand(b.s, 2);
+        DrawPlayerHand(b.game);
+        EXPECT_EQ(b.s.PlayerHandTotal, 12);
+        EXPECT_EQ(b.host.Caption(HandPanel::LBLPlayerScore), c.caption);
+        EXPECT_EQ(b.host.Status(2), c.panel2);
+        EXPECT_EQ(b.host.Status(3), c.panel3);
+    }
+}
+
+// --- The strip. ---
+
+TEST(BoneyardStrip, SquareHasRaisedEdgesOfTheDepth) {
+    for (int depth : {1, 2}) {
+        SCOPED_TRACE(depth);
+        Board b;
+        LayOutStrip(b.s);
+        b.s.DominoDepth = static_cast<int16_t>(depth);
+        b.s.FaceColor = 14;
+        DrawStripSquare(b.game, 850);
+        // 850..1030 twips are pixels 57..69; 92..272 twips are rows 6..18.
+        const auto& st = b.host.strip;
+        const int out = depth / 2;
+        for (int i = 0; i < depth; ++i) {
+            EXPECT_EQ(st.Pixel(62, 6 - out + i), P(15)) << "top";
+            EXPECT_EQ(st.Pixel(57 - out + i, 12), P(15)) << "left";
+            EXPECT_EQ(st.Pixel(62, 18 - i), P(0)) << "bottom";
+            EXPECT_EQ(st.Pixel(69 - i, 12), P(0)) << "right";
+        }
+        EXPECT_EQ(st.Pixel(62, 12), P(14));
+        EXPECT_EQ(st.Pixel(62, 5 - out), StripBackground);
+        EXPECT_EQ(st.Pixel(70, 12), StripBackground);
+        EXPECT_EQ(st.Pixel(62, 19), StripBackground);
+        EXPECT_EQ(st.DrawWidth(), depth) << "the pen stays at the depth";
+    }
+}
+
+TEST(BoneyardStrip, RowShowsEachUntakenSlotInItsOwnPlaceAt230Twips) {
+    Board b;
+    LayOutStrip(b.s);
+    b.s.BoneyardCount = 14;
+    for (int i = 1; i <= 28; ++i)
+        b.s.Boneyard[1][i] = 2; // slots past the count are never squares
+    DrawBoneyardStrip(b.game);
+    b.s.Boneyard[1][3] = EmptyHalf; // drawn since: its square goes, the row keeps its gaps
+    b.s.Boneyard[1][10] = EmptyHalf;
+    DrawBoneyardStrip(b.game);
+
+    const auto starts = SquareStarts(b.host.strip, 12, 0, 639, P(7));
+    std::vector<int> slots;
+    for (int i = 1; i <= 14; ++i)
+        if (i != 3 && i != 10)
+            slots.push_back(i);
+    ASSERT_EQ(starts.size(), slots.size());
+    for (size_t j = 0; j < slots.size(); ++j) {
+        const double twips = 850 + 230 * (slots[j] - 1);
+        EXPECT_LE(std::abs(starts[j] * 15 - twips), 7.5) << "slot " << slots[j];
+    }
+}
+
+// --- The computer's row. ---
+
+void GiveComputer(GameState& s, std::initializer_list<std::pair<int, int>> dominoes) {
+    s.ComputerCount = 0;
+    for (const auto& [a, c] : dominoes) {
+        ++s.ComputerCount;
+        s.ComputerDominos[1][s.ComputerCount] = static_cast<int16_t>(a);
+        s.ComputerDominos[2][s.ComputerCount] = static_cast<int16_t>(c);
+    }
+}
+
+TEST(ComputerHand, CompactsTheHandAndShowsItFaceDownInItsRow) {
+    Board b;
+    LayOutStrip(b.s);
+    b.s.GameStatus = StatusPlayerTurn;
+    GiveComputer(b.s, {{1, 2}, {3, 4}, {5, 6}, {0, 6}});
+    ShowComputerHand(b.game);
+    b.host.strip.FilledBox(9000, 0, 9599, 344, P(4)); // anything at the strip's far end
+    b.s.ComputerDominos[1][2] = b.s.ComputerDominos[2][2] = EmptyHalf; // played 3-4
+    ShowComputerHand(b.game);
+
+    EXPECT_EQ(b.s.ComputerCount, 3);
+    EXPECT_EQ(b.s.ComputerDominos[1][2], 5);
+    EXPECT_EQ(b.s.ComputerDominos[2][3], 6);
+    EXPECT_EQ(b.s.ComputerDominos[1][4], 0);
+    EXPECT_EQ(b.s.ComputerHandTotal, 20);
+
+    const auto starts = SquareStarts(b.host.strip, 12, 300, 639, P(7));
+    ASSERT_EQ(starts.size(), 3u);
+    for (size_t i = 0; i < starts.size(); ++i)
+        EXPECT_LE(std::abs(starts[i] * 15 - (5050 + 230.0 * i)), 7.5);
+    EXPECT_EQ(CountOther(b.host.strip, 5050 / 15 + 3 * 16, 6, 639, 18, StripBackground), 0)
+        << "the rest of the row, to the strip's end, is erased";
+    EXPECT_EQ(b.host.strip.Pixel(600, 2), P(4)) << "above the row nothing is touched";
+    EXPECT_EQ(b.host.strip.FillColor(), P(7));
+}
+
+TEST(ComputerHand, CaptionAndPanelThree) {
+    struct Case {
+        const char* name;
+        int16_t status;
+        int16_t gameScore;
+        std::vector<std::pair<int, int>> hand;
+        const char* caption;
+        const char* panel3;
+    };
+    const Case cases[] = {
+        {"player's turn", StatusPlayerTurn, 0, {{6, 6}, {0, 1}}, "13", "Computer's Score=13"},
+        {"while drawing: no caption yet", StatusDrawing, 0, {{6, 6}}, "old", "Computer's Score=12"},
+        {"target score: panel 3 is the points'", StatusPlayerTurn, 200, {{6, 6}}, "12", "old"},
+        {"0-0 alone keeps the old number",
+         StatusPlayerTurn,
+         0,
+         {{0, 0}},
+         "old",
+         "Computer's Score=0"},
+        {"empty hand", StatusPlayerTurn, 0, {}, "", "old"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Board b;
+        LayOutStrip(b.s);
+        b.s.GameStatus = c.status;
+        b.s.GameScore = c.gameScore;
+        b.s.ComputerCount = 0;
+        for (const auto& [x, y] : c.hand) {
+            ++b.s.ComputerCount;
+            b.s.ComputerDominos[1][b.s.ComputerCount] = static_cast<int16_t>(x);
+            b.s.ComputerDominos[2][b.s.ComputerCount] = static_cast<int16_t>(y);
+        }
+        b.host.captions[HandPanel::LBLComputerScore] = "old";
+        b.host.status[3] = "old";
+        ShowComputerHand(b.game);
+        EXPECT_EQ(b.host.Caption(HandPanel::LBLComputerScore), c.caption);
+        EXPECT_EQ(b.host.Status(3), c.panel3);
+    }
+}
+
+TEST(ComputerHand, DrawFromTheGridPaintsCellsOutAndFillsTheRow) {
+    Board b;
+    LayOutStrip(b.s);
+    NewRound(b.game);
+    b.s.GameStatus = StatusDrawing;
+    ComputerDrawsHand(b.game);
+    ASSERT_EQ(b.s.ComputerCount, 7);
+    int shown = 0;
+    for (int k = 1; k <= 28; ++k) {
+        const int x = b.s.GridLeft + 37 * ((k - 1) % 7);
+        const int y = 10 + 67 * ((k - 1) / 7);
+        const bool taken = IsEmptyHalf(b.s.Boneyard[1][k]);
+        EXPECT_EQ(CountOther(b.host.field, x - 2, y - 2, x + 30, y + 60, P(9)) == 0, taken) << k;
+        shown += taken ? 0 : 1;
+    }
+    EXPECT_EQ(shown, 21);
+    EXPECT_EQ(SquareStarts(b.host.strip, 12, 5050 / 15, 639, P(7)).size(), 7u);
+}
+
+// --- The full redraw. ---
+
+// A board in the middle of a round: line, hand, strip and the computer's row.
+void SetUpRound(Board& b) {
+    GameState& s = b.s;
+    LayOutStrip(s);
+    s.PlayerName = "Ann";
+    s.GameStatus = StatusPlayerTurn;
+    s.BoneyardCount = 14;
+    for (int i = 1; i <= 28; ++i) {
+        s.Boneyard[1][i] = static_cast<int16_t>(i % 7);
+        s.Boneyard[2][i] = 3;
+    }
+    s.Boneyard[1][4] = EmptyHalf;
+    s.DominoLeft[1][1] = s.DominoRight[1][1] = 1;
+    s.DominoLeft[2][1] = 5;
+    s.DominoLeft[3][1] = 2;
+    s.DominoRight[2][1] = 2;
+    s.DominoRight[3][1] = 5;
+    s.DominoLeft[1][2] = 2;
+    s.DominoLeft[2][2] = 2;
+    s.DominoLeft[3][2] = 6;
+    s.DominoRight[1][2] = 2;
+    s.DominoRight[2][2] = 5;
+    s.DominoRight[3][2] = 5;
+    s.DominoLeftCount = 2;
+    s.DominoRightCount = 2;
+    GiveHand(s, 8);
+    GiveComputer(s, {{1, 1}, {4, 6}, {2, 3}});
+}
+
+TEST(RedrawGame, BeforeTheSetDominoShowsThePickGridAndNoBoneyardRow) {
+    Board b;
+    SetUpRound(b);
+    b.s.GameStatus = StatusPick;
+    b.s.BoneyardCount = 28;
+    RedrawGame(b.game);
+    EXPECT_EQ(b.s.GridLeft, 190);
+    EXPECT_EQ(b.host.field.Pixel(190, 10), P(15)) << "the first grid cell";
+    EXPECT_EQ(CountOther(b.host.strip, 0, 0, 5050 / 15 - 1, 22, StripBackground), 0);
+    EXPECT_EQ(b.host.Status(1), "Ann, Click the Left Mouse on a Domino in the Playfield.");
+}
+
+TEST(RedrawGame, AfterTheSetDominoShowsBoneyardSlotsOneToFourteenOnly) {
+    Board b;
+    SetUpRound(b);
+    RedrawGame(b.game);
+    const auto starts = SquareStarts(b.host.strip, 12, 0, 5050 / 15 - 1, P(7));
+    EXPECT_EQ(starts.size(), 13u) << "14 slots, one taken; slot 15 is not shown";
+    EXPECT_EQ(SquareStarts(b.host.strip, 12, 5050 / 15, 639, P(7)).size(), 3u)
+        << "the computer's row";
+    EXPECT_EQ(b.host.field.Pixel(299, 385), P(15)) << "the set domino on the line";
+    EXPECT_EQ(b.host.field.Pixel(190, 10), P(9)) << "no pick grid";
+    EXPECT_EQ(b.host.hand.WidthPx(), 276);
+}
+
+TEST(RedrawGame, ShowsTheNewColours) {
+    Board b;
+    SetUpRound(b);
+    RedrawGame(b.game);
+    b.s.PlayfieldColor = 2;
+    b.s.FaceColor = 14;
+    RedrawGame(b.game);
+    EXPECT_EQ(b.host.field.Pixel(5, 5), P(2));
+    EXPECT_EQ(b.host.field.Pixel(310, 390), P(14)) << "the set domino's face";
+    EXPECT_EQ(b.host.hand.Pixel(10, 10), P(14));
+    EXPECT_EQ(b.host.strip.Pixel(62, 12), P(14)) << "the first Boneyard square";
+    for (RasterSurface* s : {&b.host.field, &b.host.hand, &b.host.strip})
+        EXPECT_EQ(s->ForeColor(), P(b.s.OutlineColor));
+}
+
+TEST(RedrawGame, OutlineColourAloneChangesNoPixel) {
+    for (int16_t status : {StatusPick, StatusPlayerTurn}) {
+        SCOPED_TRACE(status);
+        Board black, red;
+        for (Board* b : {&black, &red}) {
+            SetUpRound(*b);
+            b->s.GameStatus = status;
+            b->s.DominoDepth = 2;
+        }
+        red.s.OutlineColor = 12;
+        RedrawGame(black.game);
+        RedrawGame(red.game);
+        EXPECT_TRUE(SamePixels(black.host.field, red.host.field));
+        EXPECT_TRUE(SamePixels(black.host.hand, red.host.hand));
+        EXPECT_TRUE(SamePixels(black.host.strip, red.host.strip));
+        EXPECT_EQ(red.host.field.ForeColor(), P(12));
+    }
+}
+
+TEST(ClearSurfaces, EmptiesTheThreeGameSurfacesToTheirBackgrounds) {
+    Board b;
+    SetUpRound(b);
+    RedrawGame(b.game);
+    ClearSurfaces(b.game);
+    EXPECT_EQ(CountOther(b.host.field, 0, 0, 639, 416, P(9)), 0);
+    EXPECT_EQ(CountOther(b.host.hand, 0, 0, 275, 69, StripBackground), 0);
+    EXPECT_EQ(CountOther(b.host.strip, 0, 0, 639, 22, StripBackground), 0);
+}
+
+TEST(ColorPreview, ShowsTheThreeFourCentredOnThePlayFieldColour) {
+    Board b;
+    b.s.SpotColor = 12;
+    b.s.PlayfieldColor = 3;
+    b.host.sample.Resize(60, 84);
+    DrawColorPreview(b.game);
+    const auto& p = b.host.sample;
+    EXPECT_EQ(p.Pixel(0, 0), P(3));
+    EXPECT_EQ(p.Pixel(15, 12), P(15)) << "corner at ((60 - 30) / 2, (84 - 60) / 2)";
+    EXPECT_EQ(p.Pixel(45, 72), P(0));
+    EXPECT_EQ(FindBlobs(p, 16, 13, 29, 29, P(12)).size(), 3u);
+    EXPECT_EQ(FindBlobs(p, 16, 43, 29, 29, P(12)).size(), 4u);
+    EXPECT_EQ(b.s.DrawTarget, SurfaceId::None);
+}
+
+} // namespace
+} // namespace bw
