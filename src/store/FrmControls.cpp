@@ -51,6 +51,19 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, 
     return button;
 }
 
+void FitFont(QWidget* widget, const QString& text, int widthPx, int heightPx) {
+    QFont font = widget->font();
+    constexpr double SmallestPoints = 6.0;
+    while (font.pointSizeF() > SmallestPoints) {
+        const QRect needed =
+            QFontMetrics(font).boundingRect(QRect(0, 0, widthPx, 100000), Qt::TextWordWrap, text);
+        if (needed.height() <= heightPx)
+            break;
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    }
+    widget->setFont(font);
+}
+
 QRadioButton* MakeOption(QWidget* parent, const char* name, const QString& text) {
     auto* option = new QRadioButton(text, parent);
     option->setObjectName(QString::fromLatin1(name));
@@ -60,6 +73,19 @@ QRadioButton* MakeOption(QWidget* parent, const char* name, const QString& text)
 
 WrapOption::WrapOption(const QString& text, QWidget* parent) : QRadioButton(text, parent) {
     setFont(SansSerif(8.25, false));
+}
+
+namespace {
+
+constexpr int IndicatorGap = 5;
+
+} // namespace
+
+int WrapOption::TextWidth() const {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRect indicator = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+    return width() - indicator.right() - IndicatorGap;
 }
 
 void WrapOption::paintEvent(QPaintEvent*) {
@@ -73,7 +99,7 @@ void WrapOption::paintEvent(QPaintEvent*) {
     QStyleOptionButton indicatorOption = option;
     indicatorOption.rect = indicator;
     painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, indicatorOption);
-    const QRect textRect = rect().adjusted(indicator.right() + 5, 0, 0, 0);
+    const QRect textRect = rect().adjusted(indicator.right() + IndicatorGap, 0, 0, 0);
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     painter.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text());

@@ -26,12 +26,18 @@ QLabel* MakePanel3D(QWidget* parent, const char* name, const QString& text, doub
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, double left,
                         double top, double width = ButtonWidthTwips,
                         double height = ButtonHeightTwips);
+// Makes the widget's font smaller, in quarter points down to 6 points, until
+// the text wrapped to the width fits the height: the fonts of the system are
+// wider than the ones the windows were laid out for.
+void FitFont(QWidget* widget, const QString& text, int widthPx, int heightPx);
 QRadioButton* MakeOption(QWidget* parent, const char* name, const QString& text);
 
 // An option button whose caption wraps onto as many lines as it needs.
 class WrapOption : public QRadioButton {
 public:
     WrapOption(const QString& text, QWidget* parent);
+    // The width the caption wraps to, beside the indicator.
+    int TextWidth() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -65,12 +65,15 @@ QString Q(const char* text) {
     return QString::fromUtf8(text);
 }
 
-// A panel with its text along the top, above the choices placed in it.
+// A panel with its text along the top, above the choices placed in it from
+// choicesTop (twips inside the panel) down.
 QLabel* TextPanel(QWidget* page, const char* name, const char* text, double left, double top,
-                  double width, double height) {
+                  double width, double height, double choicesTop) {
     QLabel* panel = MakePanel3D(page, name, Q(text), left, top, width, height);
     panel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     panel->setMargin(4);
+    const int inset = panel->margin() + panel->frameWidth();
+    FitFont(panel, panel->text(), panel->width() - 2 * inset, Px(choicesTop) - inset - 2);
     return panel;
 }
 
@@ -173,7 +176,7 @@ void FrmTab1::BuildGameHistory(QWidget* page) {
 
     text1_ = new QPlainTextEdit(page);
     text1_->setObjectName(QStringLiteral("Text1"));
-    text1_->setFont(SansSerif(7.5, false));
+    text1_->setFont(SansSerif(8.25, false));
     text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Each entry of the history stands on a line of its own.
     text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -202,6 +205,12 @@ void FrmTab1::BuildSelectColors(QWidget* page) {
     auto* frame = new QGroupBox(Q("Make Your Selection Here"), panel);
     frame->setObjectName(QStringLiteral("SSFrame1"));
     PlaceTwips(frame, 105, 75, 2100, 1620);
+    // The caption stays on one line.
+    QFont caption = frame->font();
+    while (QFontMetrics(caption).horizontalAdvance(frame->title()) > frame->width() - 12 &&
+           caption.pointSizeF() > 6.0)
+        caption.setPointSizeF(caption.pointSizeF() - 0.25);
+    frame->setFont(caption);
     optPlayfield_ = PlaceOption(frame, "OptColorsPlayfield", "Playfield", 150, 330, 1850);
     optDomFace_ = PlaceOption(frame, "OptColorsDomFace", "Domino Face", 150, 630, 1850);
     optDomSpots_ = PlaceOption(frame, "OptColorsDomSpots", "Domino Spots", 150, 930, 1850);
@@ -231,7 +240,7 @@ void FrmTab1::BuildSelectColors(QWidget* page) {
 
 void FrmTab1::BuildRecordGames(QWidget* page) {
     auto at = [this](double top) { return tab1_->PageTopTwips(top); };
-    QLabel* panel = TextPanel(page, "SSPanel3", RecordText, 525, at(960), 4275, 1500);
+    QLabel* panel = TextPanel(page, "SSPanel3", RecordText, 525, at(960), 4275, 1500, 1140);
     optYesRecord_ = PlaceOption(panel, "OptYesRecordTodaysGames", "Yes, Record", 600, 1140, 1500);
     optNoRecord_ =
         PlaceOption(panel, "OptNoRecordTodaysGames", "No, Don't Record", 2250, 1140, 1900);
@@ -242,7 +251,7 @@ void FrmTab1::BuildRecordGames(QWidget* page) {
 
 void FrmTab1::BuildLevelOfPlay(QWidget* page) {
     auto at = [this](double top) { return tab1_->PageTopTwips(top); };
-    QLabel* panel = TextPanel(page, "SSPanel4", LevelText, 630, at(990), 4245, 1395);
+    QLabel* panel = TextPanel(page, "SSPanel4", LevelText, 630, at(990), 4245, 1395, 1050);
     optNovice_ = PlaceOption(panel, "OptNovicePlayer", "Novice Mode", 600, 1050, 1600);
     optExpert_ = PlaceOption(panel, "OptExpertPlayer", "Expert Mode", 2400, 1050, 1600);
     optNovice_->setChecked(true);
@@ -255,10 +264,13 @@ void FrmTab1::BuildNewGame(QWidget* page) {
     QLabel* panel = MakePanel3D(page, "SSPanel2", QString(), 630, at(990), 4170, 1485);
     optEachRestarts_ = new WrapOption(Q(EachRestartsText), panel);
     optEachRestarts_->setObjectName(QStringLiteral("OptEachRestartsGame"));
-    PlaceTwips(optEachRestarts_, 150, 135, 3870, 720);
+    PlaceTwips(optEachRestarts_, 150, 90, 3870, 870);
     optWinnerRestarts_ = new WrapOption(Q(WinnerRestartsText), panel);
     optWinnerRestarts_->setObjectName(QStringLiteral("OptWinnerRestartsGame"));
-    PlaceTwips(optWinnerRestarts_, 150, 990, 3870, 390);
+    PlaceTwips(optWinnerRestarts_, 150, 1020, 3870, 420);
+    for (WrapOption* option :
+         {static_cast<WrapOption*>(optEachRestarts_), static_cast<WrapOption*>(optWinnerRestarts_)})
+        FitFont(option, option->text(), option->TextWidth(), option->height());
     optEachRestarts_->setChecked(true);
     auto* ok = MakeButton(page, "ComOKStartingGame", Q("&OK"), 1965, at(2655));
     connect(ok, &QPushButton::clicked, this, &FrmTab1::Ok);
@@ -266,15 +278,14 @@ void FrmTab1::BuildNewGame(QWidget* page) {
 
 void FrmTab1::BuildGameScore(QWidget* page) {
     auto at = [this](double top) { return tab1_->PageTopTwips(top); };
-    QLabel* panel = TextPanel(page, "SSPanel1", ScoreText, 195, at(795), 5070, 1785);
-    panel->setFont(SansSerif(7.5, false));
+    QLabel* panel = TextPanel(page, "SSPanel1", ScoreText, 195, at(795), 5070, 1785, 1440);
     const char* names[5] = {"Opt0GameScore", "Opt200GameScore", "Opt300GameScore",
                             "Opt400GameScore", "Opt500GameScore"};
     const char* captions[5] = {"Reset Each Game", "100", "200", "300", "400"};
-    const double lefts[5] = {240, 2100, 2850, 3600, 4350};
+    const double lefts[5] = {120, 2130, 2880, 3630, 4380};
     for (int i = 0; i < 5; ++i)
         optScore_[i] =
-            PlaceOption(panel, names[i], captions[i], lefts[i], 1440, i == 0 ? 1700 : 660);
+            PlaceOption(panel, names[i], captions[i], lefts[i], 1440, i == 0 ? 1950 : 660);
     optScore_[1]->setChecked(true);
     auto* ok = MakeButton(page, "ComOKGameScore", Q("&OK"), 2025, at(2670));
     connect(ok, &QPushButton::clicked, this, &FrmTab1::Ok);
@@ -298,6 +309,7 @@ void FrmTab1::BuildGameDelay(QWidget* page) {
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     PlaceTwips(text, 105, 735, 4380, 810);
+    FitFont(text, text->text(), text->width(), text->height());
 
     auto* ok = MakeButton(page, "ComOKDelayTimer", Q("&OK"), 900, at(2610));
     connect(ok, &QPushButton::clicked, this, &FrmTab1::Ok);
@@ -307,7 +319,7 @@ void FrmTab1::BuildGameDelay(QWidget* page) {
 
 void FrmTab1::Build3DLook(QWidget* page) {
     auto at = [this](double top) { return tab1_->PageTopTwips(top); };
-    QLabel* panel = TextPanel(page, "SSPanel5", DepthText, 345, at(1185), 4710, 1230);
+    QLabel* panel = TextPanel(page, "SSPanel5", DepthText, 345, at(1185), 4710, 1230, 840);
     optDepth1_ = PlaceOption(panel, "OptDepth1", "Narrow", 1000, 840, 1400);
     optDepth2_ = PlaceOption(panel, "OptDepth2", "Wide", 2800, 840, 1400);
     auto* ok = MakeButton(page, "ComOK_Depth", Q("&OK"), 1815, at(2565));
@@ -381,10 +393,17 @@ void FrmTab1::Load() {
         optExpert_->setChecked(true);
     if (s.RecordTodaysGames == True)
         optYesRecord_->setChecked(true);
-    // 5. Five text lines high.
+    // 5. Five text lines high; the font is made smaller where the system's
+    // would run the box into the today box below it.
     const int margins =
         2 * text1_->frameWidth() + 2 * static_cast<int>(text1_->document()->documentMargin());
-    text1_->setFixedHeight(HistoryLines * text1_->fontMetrics().lineSpacing() + margins);
+    const int room = text2_->y() - text1_->y() - 1;
+    QFont font = text1_->font();
+    auto height = [&] { return HistoryLines * QFontMetrics(font).lineSpacing() + margins; };
+    while (height() > room && font.pointSizeF() > 6.0)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    text1_->setFont(font);
+    text1_->setFixedHeight(height());
     // 6. Today's games, then the history; without one the rest is skipped.
     RefreshToday();
     const auto entries = ReadHistory(game_.ProgramFolder, s.PlayerName);

@@ -71,6 +71,10 @@ frmTitle::frmTitle(Game& game, QWidget* parent)
     combo1_->setPalette(boxPal);
     combo1_->lineEdit()->setPalette(boxPal);
     PlaceTwips(combo1_, 1485, 195, 1380, 420);
+    const int textTop = combo1_->geometry().bottom() + 2;
+    const int inset = ssPanel1_->margin() + ssPanel1_->frameWidth();
+    FitFont(ssPanel1_, ssPanel1_->text(), ssPanel1_->width() - 2 * inset,
+            ssPanel1_->geometry().bottom() - inset - textTop);
     // Keys reach the box through the combo box, which hands them to its editor.
     combo1_->installEventFilter(this);
     connect(combo1_, qOverload<int>(&QComboBox::activated), this, [this](int index) {
