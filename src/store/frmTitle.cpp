@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
@@ -123,6 +124,13 @@ bool frmTitle::eventFilter(QObject* watched, QEvent* event) {
             NameKeyTyped(game_.state, "\b", box);
         else if (TypesACharacter(key->text()))
             NameKeyTyped(game_.state, key->text().toStdString(), box);
+    }
+    if (watched == combo1_ && event->type() == QEvent::InputMethod) {
+        // A character composed by an input method (a dead key, say) is typed too.
+        const QString text = static_cast<QInputMethodEvent*>(event)->commitString();
+        if (TypesACharacter(text))
+            NameKeyTyped(game_.state, text.toStdString(),
+                         combo1_->lineEdit()->text().toStdString());
     }
     return QDialog::eventFilter(watched, event);
 }

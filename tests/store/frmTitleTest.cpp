@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -101,6 +102,12 @@ TEST_F(FrmTitle, ChoosingFromTheListThenTypingAddsToTheChosenName) {
     QTest::keyClick(chooser.Combo1(), Qt::Key_End);
     QTest::keyClicks(chooser.Combo1(), "x");
     EXPECT_EQ(game.state.PlayerName, "Maryx");
+    // A character composed by an input method counts as typed.
+    QInputMethodEvent composed;
+    composed.setCommitString(QString::fromUtf8("ë"));
+    QApplication::sendEvent(chooser.Combo1(), &composed);
+    EXPECT_EQ(game.state.PlayerName, "Maryxë");
+    EXPECT_EQ(chooser.Combo1()->currentText(), QString::fromUtf8("Maryxë"));
 }
 
 TEST_F(FrmTitle, AKnownPlayersSettingsComeBackOnOk) {
