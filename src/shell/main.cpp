@@ -1,6 +1,8 @@
 #include "shell/App.h"
+#include "store/GameFolder.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -10,7 +12,11 @@ int main(int argc, char* argv[]) {
     application.setQuitOnLastWindowClosed(false);
 
     bw::AppOptions options;
-    options.ProgramFolder = QCoreApplication::applicationDirPath().toStdString();
+    // The roster and the daily results lie beside the program, or in the
+    // user's data folder when an installed program's folder cannot be written.
+    options.ProgramFolder = bw::ChooseGameFolder(
+        QCoreApplication::applicationDirPath().toStdString(),
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString());
     bw::App app(options);
     if (!app.Start())
         return 0;

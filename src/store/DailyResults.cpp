@@ -1,0 +1,87 @@
+#include "store/DailyResults.h"
+#include "store/FileStore.h"
+#include "store/LineFormat.h"
+
+#include <vector>
+
+namespace bw {
+
+namespace {
+
+// Counts beyond this are not counts of games: the line is taken as damaged.
+constexpr long long LargestCount = 999'999'999'999;
+
+bool EndsWithLineEnd(std::string_view content) {
+    return !content.empty() && (content.back() == '\n' || content.back() == '\r');
+}
+
+} // namespace
+
+std::string ResultsFileName(const std::string& playerName) {
+    return playerName + ".tot";
+}
+
+std::optional<DayResult> ParseResultLine(std::string_view line) {
+    const auto items = ParseLine(line);
+    if (!items || items->size() != 3 || (*items)[0].kind != LineItem::Kind::Date)
+        return std::nullopt;
+    const auto wins = (*items)[1].Whole(0, LargestCount);
+    const auto losses = (*items)[2].Whole(0, LargestCount);
+    if (!wins || !losses)
+        return std::nullopt;
+    const LineItem& date = (*items)[0];
+    return DayResult{{date.year, date.month, date.day}, *wins, *losses};
+}
+
+std::string FormatResultLine(const DayResult& result) {
+    return FormatLine({LineItem::Date(result.Date.Year, result.Date.Month, result.Date.Day),
+                       LineItem::Number(static_cast<double>(result.Wins)),
+                       LineItem::Number(static_cast<double>(result.Losses))});
+}
+
+std::optional<std::string> RecordDay(std::string_view content, const CalendarDate& today,
+                                     int gamesWon, int gamesLost, bool recordTodaysGames) {
+    const DayResult todays{today, gamesWon, gamesLost};
+    // The first exit of a player always starts the file, even with nothing won or lost.
+    if (content.empty())
+        return FormatResultLine(todays);
+    if (!recordTodaysGames || gamesWon + gamesLost <= 0)
+        return std::nullopt;
+
+    const std::vector<std::string> lines = SplitLines(content);
+    std::string updated;
+    bool changed = false;
+    for (const std::string& line : lines) {
+        auto result = ParseResultLine(line);
+        if (result && result->Date == today) {
+            result->Wins += gamesWon;
+            result->Losses += gamesLost;
+            updated += FormatResultLine(*result);
+            changed = true;
+        } else {
+            updated += line + "\r\n";
+        }
+    }
+    if (changed)
+        return updated;
+    std::string appended(content);
+    if (!EndsWithLineEnd(appended))
+        appended += "\r\n"; // a last line without its end must not run into the new one
+    appended += FormatResultLine(todays);
+    return appended;
+}
+
+std::string RecordDailyResults(const std::string& folder, const std::string& playerName,
+                               const CalendarDate& today, int gamesWon, int gamesLost,
+                               bool recordTodaysGames) {
+    const std::string path = PathIn(folder, ResultsFileName(playerName));
+    const FileContent file = ReadWholeFile(path);
+    if (!file.Error.empty())
+        return file.Error;
+    const auto content = RecordDay(file.Bytes, today, gamesWon, gamesLost, recordTodaysGames);
+    if (!content)
+        return {};
+    return ReplaceFile(path, *content, path + ".new");
+}
+
+} // namespace bw

@@ -1,0 +1,41 @@
+// The daily results of a player, "<name>.tot" in the game's folder: one line
+// per recorded day, #yyyy-mm-dd#,wins,losses, in the order the days were
+// first recorded.
+#pragma once
+
+#include "store/CalendarDate.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace bw {
+
+std::string ResultsFileName(const std::string& playerName);
+
+struct DayResult {
+    CalendarDate Date;
+    long long Wins = 0;
+    long long Losses = 0;
+};
+
+// A line of the file (without its line end), or nothing when it does not hold
+// a date and two counts.
+std::optional<DayResult> ParseResultLine(std::string_view line);
+// The line written out, ended by CR LF.
+std::string FormatResultLine(const DayResult& result);
+
+// The file's new content when the player leaves: the first line for an empty
+// file whatever the setting; with recording on and a game finished, the lines
+// of today updated or a line for today added. Nothing: leave the file as it
+// is. Lines that do not parse are kept as they stand.
+std::optional<std::string> RecordDay(std::string_view content, const CalendarDate& today,
+                                     int gamesWon, int gamesLost, bool recordTodaysGames);
+
+// RecordDay on the player's file, which is replaced whole or not at all.
+// Returns why it failed, or an empty text.
+std::string RecordDailyResults(const std::string& folder, const std::string& playerName,
+                               const CalendarDate& today, int gamesWon, int gamesLost,
+                               bool recordTodaysGames);
+
+} // namespace bw

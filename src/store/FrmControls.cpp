@@ -1,0 +1,194 @@
+#include "store/FrmControls.h"
+#include "shell/Fonts.h"
+
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace bw {
+
+namespace {
+
+constexpr double TabRowTwips = 360;
+
+QColor Grey() {
+    return QColor(192, 192, 192);
+}
+
+} // namespace
+
+void PlaceTwips(QWidget* widget, double left, double top, double width, double height) {
+    widget->setGeometry(PxRect(left, top, width, height));
+}
+
+QLabel* MakePanel3D(QWidget* parent, const char* name, const QString& text, double left, double top,
+                    double width, double height) {
+    auto* panel = new QLabel(text, parent);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    panel->setAlignment(Qt::AlignCenter);
+    panel->setWordWrap(true);
+    panel->setTextFormat(Qt::PlainText);
+    panel->setFont(SansSerif(8.25, false));
+    panel->setAutoFillBackground(true);
+    QPalette pal = panel->palette();
+    pal.setColor(QPalette::Window, Grey());
+    pal.setColor(QPalette::WindowText, Qt::black);
+    panel->setPalette(pal);
+    PlaceTwips(panel, left, top, width, height);
+    return panel;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, double left,
+                        double top, double width, double height) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    button->setFont(SansSerif(8.25, false));
+    PlaceTwips(button, left, top, width, height);
+    return button;
+}
+
+void FitFont(QWidget* widget, const QString& text, int widthPx, int heightPx) {
+    QFont font = widget->font();
+    constexpr double SmallestPoints = 6.0;
+    while (font.pointSizeF() > SmallestPoints) {
+        const QRect needed =
+            QFontMetrics(font).boundingRect(QRect(0, 0, widthPx, 100000), Qt::TextWordWrap, text);
+        if (needed.height() <= heightPx)
+            break;
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    }
+    widget->setFont(font);
+}
+
+QRadioButton* MakeOption(QWidget* parent, const char* name, const QString& text) {
+    auto* option = new QRadioButton(text, parent);
+    option->setObjectName(QString::fromLatin1(name));
+    option->setFont(SansSerif(8.25, false));
+    return option;
+}
+
+WrapOption::WrapOption(const QString& text, QWidget* parent) : QRadioButton(text, parent) {
+    setFont(SansSerif(8.25, false));
+}
+
+namespace {
+
+constexpr int IndicatorGap = 5;
+
+} // namespace
+
+int WrapOption::TextWidth() const {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRect indicator = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+    return width() - indicator.right() - IndicatorGap;
+}
+
+void WrapOption::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    QRect indicator = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+    // The indicator stands beside the first line of the caption.
+    const int lineHeight = fontMetrics().height();
+    indicator.moveTop(std::max(0, (lineHeight - indicator.height()) / 2));
+    QStyleOptionButton indicatorOption = option;
+    indicatorOption.rect = indicator;
+    painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, indicatorOption);
+    const QRect textRect = rect().adjusted(indicator.right() + IndicatorGap, 0, 0, 0);
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text());
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect =
+            painter.boundingRect(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text());
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+bool WrapOption::hitButton(const QPoint& pos) const {
+    return rect().contains(pos);
+}
+
+TabControl::TabControl(const QStringList& captions, int tabsPerRow, QWidget* parent)
+    : QWidget(parent), tabsPerRow_(tabsPerRow) {
+    frame_ = new QWidget(this);
+    frame_->setObjectName(QStringLiteral("TabFrame"));
+    for (int i = 0; i < captions.size(); ++i) {
+        auto* tab = new QPushButton(captions[i], this);
+        tab->setObjectName(QStringLiteral("Tab%1").arg(i));
+        tab->setCheckable(true);
+        tab->setAutoDefault(false);
+        tab->setFocusPolicy(Qt::TabFocus);
+        tab->setFont(SansSerif(8.25, false));
+        tab->setStyleSheet(QStringLiteral(
+            "QPushButton { background: rgb(192,192,192); border: 1px solid rgb(128,128,128);"
+            " border-top-left-radius: 3px; border-top-right-radius: 3px; padding: 0px; }"
+            "QPushButton:checked { background: rgb(224,224,224); border-bottom-color:"
+            " rgb(224,224,224); font-weight: bold; }"));
+        connect(tab, &QPushButton::clicked, this, [this, i] { setCurrentIndex(i); });
+        tabs_.push_back(tab);
+
+        auto* page = new QWidget(frame_);
+        page->setObjectName(QStringLiteral("Page%1").arg(i));
+        page->hide();
+        pages_.push_back(page);
+    }
+    frame_->setAutoFillBackground(true);
+    QPalette pal = frame_->palette();
+    pal.setColor(QPalette::Window, Grey());
+    frame_->setPalette(pal);
+    frame_->setStyleSheet(QStringLiteral("#TabFrame { border: 1px solid rgb(128,128,128); }"));
+    frame_->setAttribute(Qt::WA_StyledBackground);
+    LayOut();
+}
+
+double TabControl::PageTopTwips(double controlTop) const {
+    const int rows = (count() + tabsPerRow_ - 1) / tabsPerRow_;
+    return controlTop - rows * TabRowTwips;
+}
+
+void TabControl::setCurrentIndex(int index) {
+    if (index < 0 || index >= count())
+        return;
+    for (int i = 0; i < count(); ++i) {
+        tabs_[static_cast<size_t>(i)]->setChecked(i == index);
+        pages_[static_cast<size_t>(i)]->setVisible(i == index);
+    }
+    if (current_ != index) {
+        current_ = index;
+        emit currentChanged(index);
+    }
+}
+
+void TabControl::resizeEvent(QResizeEvent*) {
+    LayOut();
+}
+
+void TabControl::LayOut() {
+    const int rows = (count() + tabsPerRow_ - 1) / tabsPerRow_;
+    const int rowHeight = Px(TabRowTwips);
+    const int top = rows * rowHeight;
+    for (int i = 0; i < count(); ++i) {
+        const int row = i / tabsPerRow_;
+        const int column = i % tabsPerRow_;
+        const int left = width() * column / tabsPerRow_;
+        const int right = width() * (column + 1) / tabsPerRow_;
+        tabs_[static_cast<size_t>(i)]->setGeometry(left, row * rowHeight, right - left,
+                                                   rowHeight + 1);
+    }
+    frame_->setGeometry(0, top, width(), std::max(1, height() - top));
+    for (QWidget* page : pages_)
+        page->setGeometry(0, 0, frame_->width(), frame_->height());
+    frame_->raise();
+    if (current_ >= 0)
+        tabs_[static_cast<size_t>(current_)]->raise();
+}
+
+} // namespace bw

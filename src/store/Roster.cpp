@@ -1,0 +1,280 @@
+#include "store/Roster.h"
+#include "store/FileStore.h"
+#include "store/PlayerName.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+namespace bw {
+
+namespace {
+
+// Field offsets of a record.
+constexpr size_t DateOffset = 23;
+constexpr size_t WinnerRestartsGameOffset = 31;
+constexpr size_t RecordTodaysGamesOffset = 33;
+constexpr size_t PlayAtExpertLevelOffset = 35;
+constexpr size_t GameScoreOffset = 37;
+constexpr size_t GameDelayOffset = 39;
+constexpr size_t DominoDepthOffset = 43;
+constexpr size_t PlayfieldColorOffset = 45;
+constexpr size_t FaceColorOffset = 47;
+constexpr size_t OutlineColorOffset = 49;
+constexpr size_t SpotColorOffset = 51;
+constexpr size_t ToolbarVisibleOffset = 53;
+
+template <typename Unsigned> void PutLittleEndian(std::string& out, size_t at, Unsigned value) {
+    for (size_t i = 0; i < sizeof(Unsigned); ++i)
+        out[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+template <typename Unsigned> Unsigned GetLittleEndian(std::string_view in, size_t at) {
+    Unsigned value = 0;
+    for (size_t i = 0; i < sizeof(Unsigned); ++i)
+        value |= static_cast<Unsigned>(static_cast<unsigned char>(in[at + i])) << (8 * i);
+    return value;
+}
+
+void PutInt16(std::string& out, size_t at, int16_t value) {
+    PutLittleEndian(out, at, static_cast<uint16_t>(value));
+}
+
+int16_t GetInt16(std::string_view in, size_t at) {
+    return static_cast<int16_t>(GetLittleEndian<uint16_t>(in, at));
+}
+
+std::string TrimmedField(std::string_view field) {
+    return TrimSpaces(field);
+}
+
+bool IsFlag(int16_t v) {
+    return v == True || v == False;
+}
+
+bool IsColor(int16_t v) {
+    return v >= 0 && v <= 15;
+}
+
+bool IsScore(int16_t v) {
+    return v == 0 || v == 100 || v == 200 || v == 300 || v == 400;
+}
+
+std::string RosterPath(const std::string& folder) {
+    return PathIn(folder, RosterFileName);
+}
+
+std::string WorkPath(const std::string& folder) {
+    return PathIn(folder, RosterWorkFileName);
+}
+
+struct LoadedRoster {
+    Roster Contents;
+    bool Exists = false;
+    std::string Error;
+};
+
+LoadedRoster LoadRoster(const std::string& folder) {
+    LoadedRoster loaded;
+    FileContent file = ReadWholeFile(RosterPath(folder));
+    loaded.Exists = file.Exists;
+    loaded.Error = file.Error;
+    if (file.Error.empty())
+        loaded.Contents = ParseRoster(file.Bytes);
+    return loaded;
+}
+
+std::string SaveRoster(const std::string& folder, const Roster& roster) {
+    return ReplaceFile(RosterPath(folder), FormatRoster(roster), WorkPath(folder));
+}
+
+bool Matches(const PlayerRecord& record, const std::string& name) {
+    return RecordName(record) == name;
+}
+
+} // namespace
+
+std::string EncodeRecord(const PlayerRecord& record) {
+    std::string out(RecordLength, '\0');
+    std::string name = record.Name.substr(0, NameFieldWidth);
+    name.resize(NameFieldWidth, ' ');
+    out.replace(0, NameFieldWidth, name);
+    PutLittleEndian(out, DateOffset, std::bit_cast<uint64_t>(record.RecordDate));
+    const StoredSettings& s = record.Settings;
+    PutInt16(out, WinnerRestartsGameOffset, s.WinnerRestartsGame);
+    PutInt16(out, RecordTodaysGamesOffset, s.RecordTodaysGames);
+    PutInt16(out, PlayAtExpertLevelOffset, s.PlayAtExpertLevel);
+    PutInt16(out, GameScoreOffset, s.GameScore);
+    PutLittleEndian(out, GameDelayOffset, std::bit_cast<uint32_t>(s.GameDelay));
+    PutInt16(out, DominoDepthOffset, s.DominoDepth);
+    PutInt16(out, PlayfieldColorOffset, s.PlayfieldColor);
+    PutInt16(out, FaceColorOffset, s.FaceColor);
+    PutInt16(out, OutlineColorOffset, s.OutlineColor);
+    PutInt16(out, SpotColorOffset, s.SpotColor);
+    PutInt16(out, ToolbarVisibleOffset, s.ToolbarVisible);
+    return out;
+}
+
+PlayerRecord DecodeRecord(std::string_view bytes) {
+    PlayerRecord record;
+    record.Name = TrimmedField(bytes.substr(0, NameFieldWidth));
+    record.RecordDate = std::bit_cast<double>(GetLittleEndian<uint64_t>(bytes, DateOffset));
+    StoredSettings& s = record.Settings;
+    s.WinnerRestartsGame = GetInt16(bytes, WinnerRestartsGameOffset);
+    s.RecordTodaysGames = GetInt16(bytes, RecordTodaysGamesOffset);
+    s.PlayAtExpertLevel = GetInt16(bytes, PlayAtExpertLevelOffset);
+    s.GameScore = GetInt16(bytes, GameScoreOffset);
+    s.GameDelay = std::bit_cast<float>(GetLittleEndian<uint32_t>(bytes, GameDelayOffset));
+    s.DominoDepth = GetInt16(bytes, DominoDepthOffset);
+    s.PlayfieldColor = GetInt16(bytes, PlayfieldColorOffset);
+    s.FaceColor = GetInt16(bytes, FaceColorOffset);
+    s.OutlineColor = GetInt16(bytes, OutlineColorOffset);
+    s.SpotColor = GetInt16(bytes, SpotColorOffset);
+    s.ToolbarVisible = GetInt16(bytes, ToolbarVisibleOffset);
+    return record;
+}
+
+std::string RecordName(const PlayerRecord& record) {
+    return Cp1252ToUtf8(record.Name);
+}
+
+Roster ParseRoster(std::string_view bytes) {
+    Roster roster;
+    if (bytes.empty())
+        return roster;
+    roster.Reserved = std::string(bytes.substr(0, RecordLength));
+    if (bytes.size() < RecordLength)
+        return roster; // record 1 itself is not whole: it is kept, padded when written
+    size_t at = RecordLength;
+    for (; at + RecordLength <= bytes.size(); at += RecordLength)
+        roster.Players.push_back(DecodeRecord(bytes.substr(at, RecordLength)));
+    roster.Partial = std::string(bytes.substr(at));
+    return roster;
+}
+
+std::string FormatRoster(const Roster& roster) {
+    if (roster.Reserved.empty() && roster.Players.empty())
+        return roster.Partial;
+    std::string out = roster.Reserved.substr(0, RecordLength);
+    out.resize(RecordLength, '\0');
+    for (const PlayerRecord& record : roster.Players)
+        out += EncodeRecord(record);
+    out += roster.Partial;
+    return out;
+}
+
+StoredSettings SettingsOf(const GameState& s) {
+    StoredSettings stored;
+    stored.WinnerRestartsGame = s.WinnerRestartsGame;
+    stored.RecordTodaysGames = s.RecordTodaysGames;
+    stored.PlayAtExpertLevel = s.PlayAtExpertLevel;
+    stored.GameScore = s.GameScore;
+    stored.GameDelay = s.GameDelay;
+    stored.DominoDepth = s.DominoDepth;
+    stored.PlayfieldColor = s.PlayfieldColor;
+    stored.FaceColor = s.FaceColor;
+    stored.OutlineColor = s.OutlineColor;
+    stored.SpotColor = s.SpotColor;
+    stored.ToolbarVisible = s.ToolbarVisible;
+    return stored;
+}
+
+void ApplyStoredSettings(GameState& s, const StoredSettings& stored) {
+    const StoredSettings startUp; // the values the game starts with
+    auto pick = [](bool valid, auto value, auto fallback) { return valid ? value : fallback; };
+    s.WinnerRestartsGame = pick(IsFlag(stored.WinnerRestartsGame), stored.WinnerRestartsGame,
+                                startUp.WinnerRestartsGame);
+    s.RecordTodaysGames =
+        pick(IsFlag(stored.RecordTodaysGames), stored.RecordTodaysGames, startUp.RecordTodaysGames);
+    s.PlayAtExpertLevel =
+        pick(IsFlag(stored.PlayAtExpertLevel), stored.PlayAtExpertLevel, startUp.PlayAtExpertLevel);
+    s.GameScore = pick(IsScore(stored.GameScore), stored.GameScore, startUp.GameScore);
+    const bool delayValid =
+        std::isfinite(stored.GameDelay) && stored.GameDelay >= 0.0f && stored.GameDelay <= 5.0f;
+    s.GameDelay = pick(delayValid, stored.GameDelay, startUp.GameDelay);
+    s.DominoDepth = pick(stored.DominoDepth == 1 || stored.DominoDepth == 2, stored.DominoDepth,
+                         startUp.DominoDepth);
+    s.PlayfieldColor =
+        pick(IsColor(stored.PlayfieldColor), stored.PlayfieldColor, startUp.PlayfieldColor);
+    s.FaceColor = pick(IsColor(stored.FaceColor), stored.FaceColor, startUp.FaceColor);
+    s.OutlineColor = pick(IsColor(stored.OutlineColor), stored.OutlineColor, startUp.OutlineColor);
+    s.SpotColor = pick(IsColor(stored.SpotColor), stored.SpotColor, startUp.SpotColor);
+    s.ToolbarVisible =
+        pick(IsFlag(stored.ToolbarVisible), stored.ToolbarVisible, startUp.ToolbarVisible);
+}
+
+PlayerList ListPlayers(const std::string& folder) {
+    PlayerList list;
+    LoadedRoster loaded = LoadRoster(folder);
+    if (!loaded.Error.empty()) {
+        list.Error = loaded.Error;
+        return list;
+    }
+    if (!loaded.Exists) {
+        // The roster is made when it is first needed, so that a folder the game
+        // cannot write is found out now and not when the player leaves.
+        list.Error = ReplaceFile(RosterPath(folder), "", WorkPath(folder));
+        return list;
+    }
+    for (const PlayerRecord& record : loaded.Contents.Players)
+        list.Names.push_back(RecordName(record));
+    return list;
+}
+
+PlayerLookup LookUpPlayer(const std::string& folder, const std::string& name) {
+    PlayerLookup lookup;
+    LoadedRoster loaded = LoadRoster(folder);
+    if (!loaded.Error.empty()) {
+        lookup.Error = loaded.Error;
+        return lookup;
+    }
+    for (const PlayerRecord& record : loaded.Contents.Players) {
+        if (Matches(record, name)) {
+            lookup.Settings = record.Settings;
+            break;
+        }
+    }
+    return lookup;
+}
+
+std::string DeletePlayer(const std::string& folder, const std::string& name) {
+    LoadedRoster loaded = LoadRoster(folder);
+    if (!loaded.Error.empty())
+        return loaded.Error;
+    Roster kept;
+    kept.Reserved = loaded.Contents.Reserved;
+    kept.Reserved.resize(RecordLength, '\0');
+    for (const PlayerRecord& record : loaded.Contents.Players)
+        if (!Matches(record, name))
+            kept.Players.push_back(record);
+    // A partial last record is not a record: the work file takes whole records only.
+    return SaveRoster(folder, kept);
+}
+
+std::string WritePlayerRecord(const std::string& folder, const std::string& name,
+                              const StoredSettings& settings, double newRecordDate) {
+    const auto stored = Utf8ToCp1252(name);
+    if (!stored)
+        return "The name \"" + name + "\" cannot be stored in the roster.";
+    LoadedRoster loaded = LoadRoster(folder);
+    if (!loaded.Error.empty())
+        return loaded.Error;
+    Roster& roster = loaded.Contents;
+    for (PlayerRecord& record : roster.Players) {
+        if (Matches(record, name)) {
+            record.Name = *stored;
+            record.Settings = settings;
+            return SaveRoster(folder, roster);
+        }
+    }
+    PlayerRecord added;
+    added.Name = *stored;
+    added.RecordDate = newRecordDate;
+    added.Settings = settings;
+    roster.Players.push_back(added);
+    // The new record takes the place where a partial last record began.
+    roster.Partial.clear();
+    return SaveRoster(folder, roster);
+}
+
+} // namespace bw

@@ -1,0 +1,97 @@
+// The roster of players, "Characteristics.tat" in the game's folder: fixed
+// records of 55 bytes, record 1 reserved, one record per player from record 2
+// on, each holding the name and the eleven settings the player last used.
+#pragma once
+
+#include "core/GameState.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bw {
+
+inline constexpr const char* RosterFileName = "Characteristics.tat";
+// The roster is written here first and then renamed over the roster.
+inline constexpr const char* RosterWorkFileName = "FileRenamed.tat";
+inline constexpr size_t RecordLength = 55;
+inline constexpr size_t NameFieldWidth = 23;
+
+// The eleven settings of a record, in the order of the record.
+struct StoredSettings {
+    int16_t WinnerRestartsGame = False;
+    int16_t RecordTodaysGames = False;
+    int16_t PlayAtExpertLevel = False;
+    int16_t GameScore = 0;
+    float GameDelay = 0.6f;
+    int16_t DominoDepth = 1;
+    int16_t PlayfieldColor = 9;
+    int16_t FaceColor = 7;
+    int16_t OutlineColor = 0;
+    int16_t SpotColor = 0;
+    int16_t ToolbarVisible = True;
+};
+
+struct PlayerRecord {
+    // The name field as stored (Windows-1252), spaces at both ends trimmed.
+    std::string Name;
+    // Not used for players; carried unchanged whenever the record is rewritten.
+    double RecordDate = 0;
+    StoredSettings Settings;
+};
+
+// Little-endian fields at fixed offsets, the name filled with spaces to 23.
+std::string EncodeRecord(const PlayerRecord& record);
+// Reads the first 55 bytes.
+PlayerRecord DecodeRecord(std::string_view bytes);
+// The record's name in UTF-8, as the game holds names.
+std::string RecordName(const PlayerRecord& record);
+
+struct Roster {
+    std::string Reserved;              // record 1 as read; empty when the file was empty
+    std::vector<PlayerRecord> Players; // records 2 on
+    std::string Partial;               // the bytes of a last record that is not whole
+};
+
+// Takes every whole record; a damaged file never fails to parse.
+Roster ParseRoster(std::string_view bytes);
+// Record 1 (zero bytes where the file held none), the players, then any
+// partial record left as it was.
+std::string FormatRoster(const Roster& roster);
+
+// The settings of the game and of a record.
+StoredSettings SettingsOf(const GameState& s);
+// Puts a record's settings into the game. A stored value outside its range
+// (a damaged or foreign record) brings back the start-up value of that setting.
+void ApplyStoredSettings(GameState& s, const StoredSettings& stored);
+
+// The roster operations on the folder's files. Each returns why it failed,
+// or an empty text.
+struct PlayerList {
+    std::vector<std::string> Names; // trimmed, one per record, in the order of the file
+    std::string Error;
+};
+// A roster that does not exist is created, empty.
+PlayerList ListPlayers(const std::string& folder);
+
+struct PlayerLookup {
+    std::optional<StoredSettings> Settings; // nothing: a new player
+    std::string Error;
+};
+// The first record whose trimmed name equals the name exactly.
+PlayerLookup LookUpPlayer(const std::string& folder, const std::string& name);
+
+// Removes every record whose trimmed name equals the name exactly; the others
+// keep their order. The roster is written to the work file and renamed over
+// the old one, so it is never missing or half-written.
+std::string DeletePlayer(const std::string& folder, const std::string& name);
+
+// Rewrites the first record of the name in place (its date unchanged), or
+// adds a record after the last one (dated newRecordDate). A roster that
+// cannot be read is left alone rather than replaced by this record alone.
+std::string WritePlayerRecord(const std::string& folder, const std::string& name,
+                              const StoredSettings& settings, double newRecordDate);
+
+} // namespace bw

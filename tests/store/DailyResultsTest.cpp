@@ -1,0 +1,119 @@
+#include "store/DailyResults.h"
+#include "FakeHost.h"
+#include "ScriptedRandom.h"
+#include "TempFolder.h"
+#include "store/ExitCommand.h"
+#include "store/Roster.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace bw {
+namespace {
+
+const CalendarDate Nov2{1996, 11, 2};
+
+class DailyResults : public ::testing::Test {
+protected:
+    DailyResults() : game(host, random) {
+        game.ProgramFolder = folder.path();
+        game.state.PlayerName = "Mary";
+    }
+
+    void Exit(const CalendarDate& day, int won, int lost, bool record) {
+        game.state.GamesWon = won;
+        game.state.GamesLost = static_cast<int16_t>(lost);
+        game.state.RecordTodaysGames = Flag(record);
+        RecordExit(game, day);
+    }
+
+    ino_t Inode(const std::string& name) const {
+        struct stat info {};
+        ::stat(folder.File(name).c_str(), &info);
+        return info.st_ino;
+    }
+
+    TempFolder folder;
+    FakeHost host;
+    ScriptedRandom random;
+    Game game;
+};
+
+TEST_F(DailyResults, TheFirstExitWritesOneLineWhateverTheSetting) {
+    Exit(Nov2, 0, 0, false);
+    EXPECT_EQ(folder.Read("Mary.tot"), "#1996-11-02#,0,0\r\n");
+
+    // With recording on the first line already holds the run's games: once.
+    TempFolder other;
+    game.ProgramFolder = other.path();
+    Exit(Nov2, 2, 1, true);
+    EXPECT_EQ(other.Read("Mary.tot"), "#1996-11-02#,2,1\r\n");
+}
+
+TEST_F(DailyResults, ALaterExitOnTheSameDayAddsToEveryLineOfThatDay) {
+    folder.Write("Mary.tot", "#1996-11-01#,1,4\r\n#1996-11-02#,3,2\r\n#1996-11-02#,0,1\r\n");
+    Exit(Nov2, 2, 1, true);
+    EXPECT_EQ(folder.Read("Mary.tot"),
+              "#1996-11-01#,1,4\r\n#1996-11-02#,5,3\r\n#1996-11-02#,2,2\r\n");
+}
+
+TEST_F(DailyResults, ANewDayIsAppended) {
+    folder.Write("Mary.tot", "#1996-11-02#,3,2\r\n");
+    Exit({1996, 11, 3}, 0, 1, true);
+    EXPECT_EQ(folder.Read("Mary.tot"), "#1996-11-02#,3,2\r\n#1996-11-03#,0,1\r\n");
+}
+
+TEST_F(DailyResults, FilesAreUntouchedWithoutRecordingOrWithoutAFinishedGame) {
+    const std::string old = "#1996-11-02#,3,2\r\n";
+    folder.Write("Mary.tot", old);
+    const ino_t inode = Inode("Mary.tot");
+    Exit(Nov2, 4, 1, false);
+    Exit(Nov2, 0, 0, true);
+    EXPECT_EQ(folder.Read("Mary.tot"), old);
+    EXPECT_EQ(Inode("Mary.tot"), inode) << "the file was replaced";
+}
+
+TEST_F(DailyResults, LinesThatDoNotParseAreKeptAsTheyStand) {
+    const std::string damaged = "#1996-11-02#,3\r\nnot a line\r\n#1996-11-02#,1,1";
+    EXPECT_EQ(*RecordDay(damaged, Nov2, 1, 0, true),
+              "#1996-11-02#,3\r\nnot a line\r\n#1996-11-02#,2,1\r\n");
+    // A last line without its end is ended before a new day is added.
+    EXPECT_EQ(*RecordDay("garbage", Nov2, 1, 0, true), "garbage\r\n#1996-11-02#,1,0\r\n");
+    EXPECT_EQ(*RecordDay("#1996-11-01#,1,1\n", Nov2, 0, 2, true),
+              "#1996-11-01#,1,1\n#1996-11-02#,0,2\r\n");
+}
+
+TEST_F(DailyResults, TheExitCommandWritesThePlayersRecordAndEndsTheProgram) {
+    game.state.FaceColor = 13;
+    game.state.GameDelay = 2.4f;
+    EXPECT_THROW(ExitCommand(game), ProgramEnded);
+    const Roster roster = ParseRoster(folder.Read(RosterFileName));
+    ASSERT_EQ(roster.Players.size(), 1u);
+    EXPECT_EQ(RecordName(roster.Players[0]), "Mary");
+    EXPECT_EQ(roster.Players[0].Settings.FaceColor, 13);
+    EXPECT_EQ(roster.Players[0].Settings.GameDelay, 2.4f);
+    EXPECT_TRUE(folder.Exists("Mary.tot"));
+    EXPECT_EQ(host.Calls("EndProgram").size(), 1u);
+}
+
+TEST_F(DailyResults, TheRecordIsWrittenEvenWhenTheResultsFileCannotBe) {
+    // A folder where the results file should be: it can be neither read nor written.
+    std::filesystem::create_directory(folder.File("Mary.tot"));
+    game.state.SpotColor = 9;
+    Exit(Nov2, 1, 0, true);
+    const Roster roster = ParseRoster(folder.Read(RosterFileName));
+    ASSERT_EQ(roster.Players.size(), 1u);
+    EXPECT_EQ(roster.Players[0].Settings.SpotColor, 9);
+}
+
+TEST_F(DailyResults, NothingIsWrittenForANameThatCannotBeAFileName) {
+    for (const char* name : {"", "..", "../Mary", "a/b"}) {
+        game.state.PlayerName = name;
+        Exit(Nov2, 1, 1, true);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
+} // namespace
+} // namespace bw

@@ -1,0 +1,317 @@
+#include "store/FrmTab1.h"
+#include "FakeHost.h"
+#include "ScriptedRandom.h"
+#include "TempFolder.h"
+#include "core/Game.h"
+#include "shell/QtSurface.h"
+#include "store/FrmControls.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace bw {
+namespace {
+
+class FrmTab1Dialog : public ::testing::Test {
+protected:
+    FrmTab1Dialog() : game(host, random) {
+        game.ProgramFolder = folder.path();
+        game.state.PlayerName = "Mary";
+        host.handVisible = true;
+    }
+    ~FrmTab1Dialog() override { delete FindConditionsDialog(game); }
+
+    FrmTab1& Open() {
+        ShowConditionsDialog(game);
+        FrmTab1* dialog = FindConditionsDialog(game);
+        EXPECT_NE(dialog, nullptr);
+        return *dialog;
+    }
+    template <typename T = QWidget> T* Control(FrmTab1& dialog, const char* name) {
+        T* control = dialog.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+    void Click(FrmTab1& dialog, const char* name) {
+        QTest::mouseClick(Control<QAbstractButton>(dialog, name), Qt::LeftButton);
+    }
+    void ShowPage(FrmTab1& dialog, int page) {
+        QTest::mouseClick(dialog.Tab1()->tab(page), Qt::LeftButton);
+        ASSERT_EQ(dialog.Tab1()->currentIndex(), page);
+    }
+    // A click on the palette at a place in its pixels.
+    void ClickPalette(FrmTab1& dialog, QPoint px) {
+        auto* palette = Control<SurfaceWidget>(dialog, "PicColorPallette");
+        QTest::mouseMove(palette, px);
+        QTest::mouseClick(palette, Qt::LeftButton, {}, px);
+    }
+
+    TempFolder folder;
+    FakeHost host;
+    ScriptedRandom random;
+    Game game;
+};
+
+TEST_F(FrmTab1Dialog, EightPagesInTwoRowsOpeningOnTheLastPageShown) {
+    FrmTab1& dialog = Open();
+    EXPECT_EQ(dialog.windowTitle(), "Change The Playing Conditions of Bonewick");
+    EXPECT_EQ(dialog.size(), QSize(375, 222));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(host.handVisible) << "the hand window is hidden while the dialog is open";
+    TabControl* tabs = dialog.Tab1();
+    EXPECT_EQ(tabs->objectName(), "Tab1");
+    const QStringList captions{"Game History", "Select Colors", "Record Games", "Level of Play",
+                               "A New Game",   "Game Score",    "Game Delay",   "3D-Look"};
+    ASSERT_EQ(tabs->count(), 8);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(tabs->tab(i)->text(), captions[i]);
+        // Two rows of four, in order.
+        EXPECT_EQ(tabs->tab(i)->y(), tabs->tab(i < 4 ? 0 : 4)->y());
+        if (i % 4 > 0) {
+            EXPECT_GT(tabs->tab(i)->x(), tabs->tab(i - 1)->x());
+        }
+    }
+    EXPECT_LT(tabs->tab(0)->y(), tabs->tab(4)->y());
+    EXPECT_EQ(tabs->currentIndex(), 7) << "first opening: 3D-Look";
+
+    ShowPage(dialog, 5);
+    Click(dialog, "ComOKGameScore");
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(host.handVisible);
+    EXPECT_EQ(&Open(), &dialog) << "the dialog is loaded once";
+    EXPECT_EQ(tabs->currentIndex(), 5);
+}
+
+TEST_F(FrmTab1Dialog, TheSliderSetsTheDelayInFifthsOfASecond) {
+    FrmTab1& dialog = Open();
+    auto* slider = Control<QSlider>(dialog, "Slider1");
+    auto* shown = Control<QLabel>(dialog, "LBLGameDelay");
+    EXPECT_EQ(slider->value(), 3);
+    EXPECT_EQ(shown->text(), "0.6");
+    QTest::keyClick(slider, Qt::Key_Home);
+    EXPECT_EQ(game.state.GameDelay, 0.0f);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(slider, Qt::Key_Right);
+    EXPECT_EQ(slider->value(), 3);
+    EXPECT_EQ(game.state.GameDelay, 0.6f);
+    EXPECT_EQ(shown->text(), "0.6");
+    QTest::keyClick(slider, Qt::Key_End);
+    EXPECT_EQ(game.state.GameDelay, 5.0f);
+    EXPECT_EQ(shown->text(), "5");
+}
+
+TEST_F(FrmTab1Dialog, ShowingTheDelayOnTheSliderDoesNotChangeIt) {
+    // 0.7 lies between two slider positions: the slider rounds, the delay stays.
+    game.state.GameDelay = 0.7f;
+    FrmTab1& dialog = Open();
+    EXPECT_EQ(Control<QSlider>(dialog, "Slider1")->value(), 4);
+    EXPECT_EQ(Control<QLabel>(dialog, "LBLGameDelay")->text(), "0.7");
+    EXPECT_EQ(game.state.GameDelay, 0.7f);
+}
+
+TEST_F(FrmTab1Dialog, CancelOnTheDelayPageRestoresTheDelayOfTheOpening) {
+    game.state.GameDelay = 1.2f;
+    FrmTab1& dialog = Open();
+    Click(dialog, "ComOKDelayTimer");
+    game.state.GameDelay = 2.0f; // changed meanwhile (a saved game, say)
+    Open();
+    ShowPage(dialog, 6);
+    QTest::keyClick(Control(dialog, "Slider1"), Qt::Key_End);
+    EXPECT_EQ(game.state.GameDelay, 5.0f);
+    Click(dialog, "ComCancelDelayTimer");
+    EXPECT_EQ(game.state.GameDelay, 2.0f);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(host.handVisible);
+}
+
+TEST_F(FrmTab1Dialog, CancelOnTheColoursPageRestoresTheFourColoursOfTheOpening) {
+    game.state.PlayfieldColor = 3;
+    game.state.FaceColor = 14;
+    game.state.OutlineColor = 1;
+    game.state.SpotColor = 4;
+    FrmTab1& dialog = Open();
+    ShowPage(dialog, 1);
+    Click(dialog, "OptColorsPlayfield");
+    ClickPalette(dialog, {5, 5});
+    EXPECT_EQ(game.state.PlayfieldColor, 0);
+    Click(dialog, "OptColorsDomSpots");
+    ClickPalette(dialog, {70, 70});
+    EXPECT_EQ(game.state.SpotColor, 15);
+    Click(dialog, "OptColorsDomFace");
+    ClickPalette(dialog, {70, 5});
+    Click(dialog, "OptColorsDomOutline");
+    ClickPalette(dialog, {70, 5});
+    game.state.DominoDepth = 2;
+
+    Click(dialog, "ComCancelColors");
+    EXPECT_EQ(game.state.PlayfieldColor, 3);
+    EXPECT_EQ(game.state.FaceColor, 14);
+    EXPECT_EQ(game.state.OutlineColor, 1);
+    EXPECT_EQ(game.state.SpotColor, 4);
+    EXPECT_EQ(game.state.DominoDepth, 2) << "the depth is not a colour";
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(host.handVisible);
+}
+
+TEST_F(FrmTab1Dialog, APaletteClickWithoutATargetChangesNothing) {
+    FrmTab1& dialog = Open();
+    ShowPage(dialog, 1);
+    const GameState before = game.state;
+    ClickPalette(dialog, {30, 30});
+    EXPECT_EQ(game.state.PlayfieldColor, before.PlayfieldColor);
+    EXPECT_EQ(game.state.FaceColor, before.FaceColor);
+    EXPECT_EQ(game.state.OutlineColor, before.OutlineColor);
+    EXPECT_EQ(game.state.SpotColor, before.SpotColor);
+}
+
+TEST_F(FrmTab1Dialog, PaletteCellSevenShowsColourEightButChoosesSeven) {
+    FrmTab1& dialog = Open();
+    ShowPage(dialog, 1);
+    const QImage& image = Control<SurfaceWidget>(dialog, "PicColorPallette")->surface().Image();
+    EXPECT_EQ(image.size(), QSize(80, 80));
+    EXPECT_EQ(image.pixelColor(70, 30), QColor(128, 128, 128)); // cell 7
+    EXPECT_EQ(image.pixelColor(30, 30), QColor(128, 0, 128));   // cell 5
+    EXPECT_EQ(image.pixelColor(10, 70), QColor(255, 0, 0));     // cell 12
+    Click(dialog, "OptColorsDomFace");
+    ClickPalette(dialog, {70, 30});
+    EXPECT_EQ(game.state.FaceColor, 7);
+}
+
+TEST_F(FrmTab1Dialog, ADoubleClickOnThePreviewBringsBackTheDefaultAppearance) {
+    game.state.PlayfieldColor = 2;
+    game.state.FaceColor = 3;
+    game.state.SpotColor = 4;
+    game.state.OutlineColor = 5;
+    game.state.DominoDepth = 2;
+    FrmTab1& dialog = Open();
+    ShowPage(dialog, 1);
+    QTest::mouseDClick(Control(dialog, "PicShowTheBone"), Qt::LeftButton);
+    EXPECT_EQ(game.state.PlayfieldColor, 9);
+    EXPECT_EQ(game.state.FaceColor, 7);
+    EXPECT_EQ(game.state.SpotColor, 0);
+    EXPECT_EQ(game.state.OutlineColor, 0);
+    EXPECT_EQ(game.state.DominoDepth, 1);
+}
+
+TEST_F(FrmTab1Dialog, AnUnknownGameScoreLeavesTheScoreOptionsAsTheyWere) {
+    game.state.GameScore = 250;
+    FrmTab1& dialog = Open();
+    EXPECT_TRUE(Control<QRadioButton>(dialog, "Opt200GameScore")->isChecked());
+    EXPECT_EQ(game.state.GameScore, 250);
+    Click(dialog, "ComOK_Depth");
+
+    game.state.GameScore = 400;
+    Open();
+    EXPECT_TRUE(Control<QRadioButton>(dialog, "Opt500GameScore")->isChecked());
+    game.state.GameScore = 123;
+    Click(dialog, "ComOK_Depth");
+    Open();
+    EXPECT_TRUE(Control<QRadioButton>(dialog, "Opt500GameScore")->isChecked());
+    EXPECT_EQ(game.state.GameScore, 123);
+}
+
+TEST_F(FrmTab1Dialog, EveryChoiceTakesEffectAtOnce) {
+    FrmTab1& dialog = Open();
+    struct Case {
+        const char* option;
+        int16_t GameState::*setting;
+        int16_t value;
+    };
+    const Case cases[] = {
+        {"Opt0GameScore", &GameState::GameScore, 0},
+        {"Opt300GameScore", &GameState::GameScore, 200},
+        {"Opt400GameScore", &GameState::GameScore, 300},
+        {"Opt500GameScore", &GameState::GameScore, 400},
+        {"Opt200GameScore", &GameState::GameScore, 100},
+        {"OptWinnerRestartsGame", &GameState::WinnerRestartsGame, True},
+        {"OptEachRestartsGame", &GameState::WinnerRestartsGame, False},
+        {"OptYesRecordTodaysGames", &GameState::RecordTodaysGames, True},
+        {"OptNoRecordTodaysGames", &GameState::RecordTodaysGames, False},
+        {"OptExpertPlayer", &GameState::PlayAtExpertLevel, True},
+        {"OptNovicePlayer", &GameState::PlayAtExpertLevel, False},
+        {"OptDepth2", &GameState::DominoDepth, 2},
+        {"OptDepth1", &GameState::DominoDepth, 1},
+    };
+    const int pages[] = {5, 5, 5, 5, 5, 4, 4, 2, 2, 3, 3, 7, 7};
+    int i = 0;
+    for (const Case& c : cases) {
+        ShowPage(dialog, pages[i++]);
+        Click(dialog, c.option);
+        EXPECT_EQ(game.state.*c.setting, c.value) << c.option;
+    }
+    EXPECT_EQ(Control<QAbstractButton>(dialog, "OptEachRestartsGame")->text().left(30),
+              "Each game is started by the Pl");
+}
+
+TEST_F(FrmTab1Dialog, StoredChoicesAreShownAtTheFirstOpening) {
+    game.state.WinnerRestartsGame = True;
+    game.state.PlayAtExpertLevel = True;
+    game.state.RecordTodaysGames = True;
+    game.state.DominoDepth = 2;
+    FrmTab1& dialog = Open();
+    EXPECT_TRUE(Control<QRadioButton>(dialog, "OptWinnerRestartsGame")->isChecked());
+    EXPECT_TRUE(Control<QRadioButton>(dialog, "OptExpertPlayer")->isChecked());
+    EXPECT_TRUE(Control<QRadioButton>(dialog, "OptYesRecordTodaysGames")->isChecked());
+    EXPECT_TRUE(Control<QRadioButton>(dialog, "OptDepth2")->isChecked());
+    for (const char* target :
+         {"OptColorsPlayfield", "OptColorsDomFace", "OptColorsDomSpots", "OptColorsDomOutline"})
+        EXPECT_FALSE(Control<QRadioButton>(dialog, target)->isChecked()) << target;
+}
+
+TEST_F(FrmTab1Dialog, WithoutAHistoryFileTheBoxApologisesUntilAKeyEmptiesIt) {
+    FrmTab1& dialog = Open();
+    auto* history = Control<QPlainTextEdit>(dialog, "Text1");
+    EXPECT_EQ(history->toPlainText(), "Sorry, There is No Information Available\n");
+    EXPECT_EQ(Control<QLineEdit>(dialog, "Text2")->text(), "There is No Wins or Losses For Today");
+    // The slider and the depth are still set by the showing.
+    EXPECT_EQ(Control<QSlider>(dialog, "Slider1")->value(), 3);
+    EXPECT_TRUE(Control<QRadioButton>(dialog, "OptDepth1")->isChecked());
+    QTest::keyClicks(history, "x");
+    EXPECT_EQ(history->toPlainText(), "");
+}
+
+TEST_F(FrmTab1Dialog, TheHistoryShowsEachDayAndCannotBeEdited) {
+    folder.Write("Mary.tot", "#1996-11-02#,3,2\r\n#1996-11-03#,12,0\r\n");
+    game.state.GamesWon = 12;
+    game.state.GamesLost = 3;
+    FrmTab1& dialog = Open();
+    auto* history = Control<QPlainTextEdit>(dialog, "Text1");
+    const QString expected = "11/02/96" + QString(13, ' ') + "3" + QString(25, ' ') + "2" +
+                             QString(5, ' ') + "\n11/03/96" + QString(13, ' ') + "12" +
+                             QString(23, ' ') + "0" + QString(5, ' ');
+    EXPECT_EQ(history->toPlainText(), expected);
+    QTest::keyClicks(history, "abc");
+    QTest::keyClick(history, Qt::Key_Backspace);
+    EXPECT_EQ(history->toPlainText(), expected);
+    const QString today = "Today" + QString(22, ' ') + "12" + QString(23, ' ') + "3";
+    EXPECT_EQ(Control<QLineEdit>(dialog, "Text2")->text(), today);
+    // Five lines high.
+    EXPECT_GE(history->height(), 5 * history->fontMetrics().lineSpacing());
+    EXPECT_LT(history->height(), 6 * history->fontMetrics().lineSpacing() + 4);
+}
+
+TEST_F(FrmTab1Dialog, TheDialogIsLockedWithTheGameWindows) {
+    QWidget playField;
+    playField.setObjectName("FrmDominos");
+    FrmTab1& dialog = Open();
+    EXPECT_TRUE(dialog.isEnabled());
+    playField.setEnabled(false); // what LockInput does to the play-field window
+    EXPECT_FALSE(dialog.isEnabled());
+    Click(dialog, "ComOK_Depth");
+    EXPECT_TRUE(dialog.isVisible()) << "OK during a lock does nothing";
+    playField.setEnabled(true);
+    EXPECT_TRUE(dialog.isEnabled());
+    Click(dialog, "ComOK_Depth");
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+} // namespace
+} // namespace bw

@@ -1,0 +1,303 @@
+#include "store/Roster.h"
+#include "TempFolder.h"
+#include "store/FileStore.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <csignal>
+#include <limits>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace bw {
+namespace {
+
+// Mary's record written out byte by byte: the name filled with spaces to 23,
+// the date 2 November 1996 (day 35371) as a little-endian double, then the
+// eleven settings: restarts -1, record 0, expert -1, score 300, delay 1.2,
+// depth 2, colours 4, 15, 1, 12, toolbar 0.
+const std::string MaryBytes("Mary                   "
+                            "\x00\x00\x00\x00\x60\x45\xe1\x40"
+                            "\xff\xff"
+                            "\x00\x00"
+                            "\xff\xff"
+                            "\x2c\x01"
+                            "\x9a\x99\x99\x3f"
+                            "\x02\x00"
+                            "\x04\x00"
+                            "\x0f\x00"
+                            "\x01\x00"
+                            "\x0c\x00"
+                            "\x00\x00",
+                            55);
+
+// Record 1 as another program may have left it: never read as a player.
+const std::string ReservedBytes = std::string("Mary") + std::string(51, '\x07');
+
+StoredSettings MarySettings() {
+    StoredSettings s;
+    s.WinnerRestartsGame = True;
+    s.RecordTodaysGames = False;
+    s.PlayAtExpertLevel = True;
+    s.GameScore = 300;
+    s.GameDelay = 1.2f;
+    s.DominoDepth = 2;
+    s.PlayfieldColor = 4;
+    s.FaceColor = 15;
+    s.OutlineColor = 1;
+    s.SpotColor = 12;
+    s.ToolbarVisible = False;
+    return s;
+}
+
+void ExpectSameSettings(const StoredSettings& a, const StoredSettings& b) {
+    EXPECT_EQ(a.WinnerRestartsGame, b.WinnerRestartsGame);
+    EXPECT_EQ(a.RecordTodaysGames, b.RecordTodaysGames);
+    EXPECT_EQ(a.PlayAtExpertLevel, b.PlayAtExpertLevel);
+    EXPECT_EQ(a.GameScore, b.GameScore);
+    EXPECT_EQ(a.GameDelay, b.GameDelay);
+    EXPECT_EQ(a.DominoDepth, b.DominoDepth);
+    EXPECT_EQ(a.PlayfieldColor, b.PlayfieldColor);
+    EXPECT_EQ(a.FaceColor, b.FaceColor);
+    EXPECT_EQ(a.OutlineColor, b.OutlineColor);
+    EXPECT_EQ(a.SpotColor, b.SpotColor);
+    EXPECT_EQ(a.ToolbarVisible, b.ToolbarVisible);
+}
+
+PlayerRecord Record(const std::string& name, int16_t color) {
+    PlayerRecord record;
+    record.Name = name;
+    record.RecordDate = 35000 + color;
+    record.Settings.PlayfieldColor = color;
+    return record;
+}
+
+TEST(Roster, RecordIsWrittenAndReadAtTheFixedOffsetsLittleEndian) {
+    PlayerRecord mary;
+    mary.Name = "Mary";
+    mary.RecordDate = 35371;
+    mary.Settings = MarySettings();
+    EXPECT_EQ(EncodeRecord(mary), MaryBytes);
+
+    const PlayerRecord read = DecodeRecord(MaryBytes);
+    EXPECT_EQ(read.Name, "Mary");
+    EXPECT_EQ(read.RecordDate, 35371);
+    ExpectSameSettings(read.Settings, MarySettings());
+}
+
+TEST(Roster, KnownPlayerIsListedFoundAndRewrittenInPlaceWithItsDateCarried) {
+    TempFolder folder;
+    PlayerRecord bob = Record("Bob", 3);
+    folder.Write(RosterFileName, ReservedBytes + MaryBytes + EncodeRecord(bob));
+
+    const PlayerList list = ListPlayers(folder.path());
+    EXPECT_EQ(list.Error, "");
+    EXPECT_EQ(list.Names, (std::vector<std::string>{"Mary", "Bob"}));
+
+    const PlayerLookup found = LookUpPlayer(folder.path(), "Mary");
+    ASSERT_TRUE(found.Settings);
+    ExpectSameSettings(*found.Settings, MarySettings());
+    EXPECT_FALSE(LookUpPlayer(folder.path(), "mary").Settings) << "names compare case-sensitively";
+
+    StoredSettings changed = MarySettings();
+    changed.GameScore = 100;
+    changed.SpotColor = 2;
+    EXPECT_EQ(WritePlayerRecord(folder.path(), "Mary", changed, 40000), "");
+
+    std::string expected = MaryBytes;
+    expected[37] = 0x64; // GameScore 100
+    expected[38] = 0x00;
+    expected[51] = 0x02; // SpotColor 2
+    EXPECT_EQ(folder.Read(RosterFileName), ReservedBytes + expected + EncodeRecord(bob));
+    EXPECT_FALSE(folder.Exists(RosterWorkFileName));
+}
+
+TEST(Roster, NewPlayerIsAddedAfterTheLastRecordAndAMissingRosterStartsAtRecordTwo) {
+    TempFolder folder;
+    EXPECT_EQ(WritePlayerRecord(folder.path(), "Ann", StoredSettings{}, 35371), "");
+    const std::string first = folder.Read(RosterFileName);
+    ASSERT_EQ(first.size(), 2 * RecordLength);
+    EXPECT_EQ(first.substr(0, RecordLength), std::string(RecordLength, '\0'));
+    EXPECT_EQ(DecodeRecord(first.substr(RecordLength)).Name, "Ann");
+    EXPECT_EQ(DecodeRecord(first.substr(RecordLength)).RecordDate, 35371);
+
+    EXPECT_EQ(WritePlayerRecord(folder.path(), "Zoë", MarySettings(), 35372), "");
+    const std::string second = folder.Read(RosterFileName);
+    ASSERT_EQ(second.size(), 3 * RecordLength);
+    EXPECT_EQ(second.substr(0, 2 * RecordLength), first);
+    // The name is stored in Windows-1252: ë is one byte, 0xEB.
+    EXPECT_EQ(second.substr(2 * RecordLength, 4), "Zo\xeb ");
+    EXPECT_EQ(ListPlayers(folder.path()).Names, (std::vector<std::string>{"Ann", "Zoë"}));
+}
+
+TEST(Roster, ListingAMissingRosterCreatesItEmpty) {
+    TempFolder folder;
+    const PlayerList list = ListPlayers(folder.path());
+    EXPECT_EQ(list.Error, "");
+    EXPECT_TRUE(list.Names.empty());
+    EXPECT_TRUE(folder.Exists(RosterFileName));
+    EXPECT_EQ(folder.Read(RosterFileName), "");
+}
+
+TEST(Roster, PartialLastRecordIsIgnoredKeptInPlaceAndReplacedByANewRecord) {
+    TempFolder folder;
+    const std::string partial = MaryBytes.substr(0, 20);
+    folder.Write(RosterFileName, ReservedBytes + MaryBytes + partial);
+    EXPECT_EQ(ListPlayers(folder.path()).Names, std::vector<std::string>{"Mary"});
+
+    EXPECT_EQ(WritePlayerRecord(folder.path(), "Mary", MarySettings(), 1), "");
+    EXPECT_EQ(folder.Read(RosterFileName), ReservedBytes + MaryBytes + partial);
+
+    EXPECT_EQ(WritePlayerRecord(folder.path(), "Bob", StoredSettings{}, 1), "");
+    const std::string now = folder.Read(RosterFileName);
+    ASSERT_EQ(now.size(), 3 * RecordLength);
+    EXPECT_EQ(DecodeRecord(now.substr(2 * RecordLength)).Name, "Bob");
+}
+
+TEST(Roster, DeletingTheOnlyPlayerLeavesRecordOneAlone) {
+    TempFolder folder;
+    folder.Write(RosterFileName, ReservedBytes + MaryBytes);
+    EXPECT_EQ(DeletePlayer(folder.path(), "Mary"), "");
+    EXPECT_EQ(folder.Read(RosterFileName), ReservedBytes);
+    EXPECT_TRUE(ListPlayers(folder.path()).Names.empty());
+    EXPECT_FALSE(folder.Exists(RosterWorkFileName));
+}
+
+TEST(Roster, ANameInTwoRecordsIsListedTwiceFoundFirstRewrittenFirstAndDeletedBoth) {
+    TempFolder folder;
+    PlayerRecord first = Record("Sam", 1);
+    PlayerRecord other = Record("Tom", 2);
+    PlayerRecord second = Record("Sam", 3);
+    PlayerRecord last = Record("Una", 4);
+    // A record written by hand with more spaces around the name still matches.
+    PlayerRecord padded = Record("Tom", 5);
+    std::string paddedBytes = EncodeRecord(padded);
+    paddedBytes.replace(0, 6, "  Tom ");
+    folder.Write(RosterFileName, ReservedBytes + EncodeRecord(first) + EncodeRecord(other) +
+                                     EncodeRecord(second) + EncodeRecord(last) + paddedBytes);
+
+    EXPECT_EQ(ListPlayers(folder.path()).Names,
+              (std::vector<std::string>{"Sam", "Tom", "Sam", "Una", "Tom"}));
+    EXPECT_EQ(LookUpPlayer(folder.path(), "Sam").Settings->PlayfieldColor, 1);
+
+    StoredSettings changed;
+    changed.PlayfieldColor = 14;
+    EXPECT_EQ(WritePlayerRecord(folder.path(), "Sam", changed, 0), "");
+    Roster roster = ParseRoster(folder.Read(RosterFileName));
+    ASSERT_EQ(roster.Players.size(), 5u);
+    EXPECT_EQ(roster.Players[0].Settings.PlayfieldColor, 14);
+    EXPECT_EQ(roster.Players[2].Settings.PlayfieldColor, 3) << "only the first record is rewritten";
+
+    EXPECT_EQ(DeletePlayer(folder.path(), "Tom"), "");
+    roster = ParseRoster(folder.Read(RosterFileName));
+    EXPECT_EQ(roster.Reserved, ReservedBytes);
+    ASSERT_EQ(roster.Players.size(), 3u);
+    EXPECT_EQ(RecordName(roster.Players[0]), "Sam");
+    EXPECT_EQ(RecordName(roster.Players[1]), "Sam");
+    EXPECT_EQ(RecordName(roster.Players[2]), "Una");
+    EXPECT_EQ(roster.Players[2].RecordDate, last.RecordDate) << "other fields are kept";
+
+    EXPECT_EQ(DeletePlayer(folder.path(), "Sam"), "");
+    EXPECT_EQ(ListPlayers(folder.path()).Names, std::vector<std::string>{"Una"});
+}
+
+TEST(Roster, StoredSettingsOutsideTheirRangesBringBackTheStartUpValues) {
+    GameState s;
+    // Values a player would not have: the game's own start-up values stand in.
+    StoredSettings bad;
+    bad.WinnerRestartsGame = 1;
+    bad.RecordTodaysGames = 2;
+    bad.PlayAtExpertLevel = -2;
+    bad.GameScore = 250;
+    bad.GameDelay = std::nanf("");
+    bad.DominoDepth = 3;
+    bad.PlayfieldColor = 16;
+    bad.FaceColor = -1;
+    bad.OutlineColor = 99;
+    bad.SpotColor = 300;
+    bad.ToolbarVisible = 1;
+    s.WinnerRestartsGame = True;
+    s.GameScore = 400;
+    s.FaceColor = 3;
+    ApplyStoredSettings(s, bad);
+    ExpectSameSettings(SettingsOf(s), StoredSettings{});
+
+    for (float delay : {-0.2f, 5.2f, std::numeric_limits<float>::infinity()}) {
+        bad.GameDelay = delay;
+        s.GameDelay = 3.0f;
+        ApplyStoredSettings(s, bad);
+        EXPECT_EQ(s.GameDelay, 0.6f) << delay;
+    }
+
+    // The edges of every range are taken as stored.
+    StoredSettings edge = MarySettings();
+    edge.GameDelay = 5.0f;
+    edge.GameScore = 400;
+    edge.PlayfieldColor = 15;
+    edge.FaceColor = 0;
+    ApplyStoredSettings(s, edge);
+    ExpectSameSettings(SettingsOf(s), edge);
+}
+
+TEST(Roster, ACrashBetweenWritingAndRenamingLeavesTheOldRosterWhole) {
+    TempFolder folder;
+    const std::string old = ReservedBytes + MaryBytes + EncodeRecord(Record("Bob", 3));
+    folder.Write(RosterFileName, old);
+    const std::string work = folder.File(RosterWorkFileName);
+
+    struct Crash {};
+    EXPECT_THROW(
+        ReplaceFile(folder.File(RosterFileName), ReservedBytes, work, [] { throw Crash{}; }),
+        Crash);
+    EXPECT_EQ(folder.Read(RosterFileName), old);
+    EXPECT_EQ(ListPlayers(folder.path()).Names, (std::vector<std::string>{"Mary", "Bob"}));
+    // The next rewrite is not disturbed by the work file the crash left behind.
+    EXPECT_EQ(WritePlayerRecord(folder.path(), "Cy", StoredSettings{}, 0), "");
+    EXPECT_EQ(ListPlayers(folder.path()).Names, (std::vector<std::string>{"Mary", "Bob", "Cy"}));
+}
+
+TEST(Roster, AFullDiskMidWriteLeavesTheOldRosterWhole) {
+    TempFolder folder;
+    std::string old = ReservedBytes;
+    for (int i = 0; i < 20; ++i)
+        old += EncodeRecord(Record("P" + std::to_string(i), static_cast<int16_t>(i % 16)));
+    folder.Write(RosterFileName, old);
+
+    // A child process whose files cannot grow past 300 bytes: its writes fail
+    // part of the way, as on a full disk.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{300, 300};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const std::string error = WritePlayerRecord(folder.path(), "New", StoredSettings{}, 0);
+        ::_exit(error.empty() ? 0 : 3);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 3) << "the failed write is reported";
+    EXPECT_EQ(folder.Read(RosterFileName), old);
+    EXPECT_FALSE(folder.Exists(RosterWorkFileName));
+}
+
+TEST(Roster, DamagedRosterBytesNeverFailToParse) {
+    // Whatever the bytes, every whole record is taken and the rest is kept.
+    for (size_t size : {0u, 1u, 54u, 55u, 56u, 109u, 110u, 111u, 200u}) {
+        std::string bytes(size, '\xff');
+        const Roster roster = ParseRoster(bytes);
+        const size_t whole = size >= RecordLength ? size / RecordLength - 1 : 0;
+        EXPECT_EQ(roster.Players.size(), whole) << size;
+        const std::string written = FormatRoster(roster);
+        if (size == 0 || size >= RecordLength)
+            EXPECT_EQ(written, bytes) << size;
+        else // a record 1 that is not whole is filled up to a record
+            EXPECT_EQ(written, bytes + std::string(RecordLength - size, '\0')) << size;
+    }
+}
+
+} // namespace
+} // namespace bw
