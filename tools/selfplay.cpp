@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 
 namespace bw {
@@ -414,9 +415,14 @@ int main(int argc, char** argv) {
     Driver driver(options, host, random);
 
     const auto start = std::chrono::steady_clock::now();
+    const std::clock_t startProcessor = std::clock();
     driver.Play();
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // One thread: the processor time is the time on one core, whatever else
+    // the machine is doing.
+    const double processorSeconds =
+        static_cast<double>(std::clock() - startProcessor) / CLOCKS_PER_SEC;
 
     const Figures& f = driver.figures();
     const double rounds = static_cast<double>(f.rounds);
@@ -432,6 +438,8 @@ int main(int argc, char** argv) {
     std::printf("mean draws per round: %.2f\n", f.draws / rounds);
     std::printf("hand-limit passes: %ld\n", f.handLimitPasses);
     std::printf("rounds per second: %.0f\n", seconds > 0 ? rounds / seconds : 0.0);
+    std::printf("rounds per processor second: %.0f\n",
+                processorSeconds > 0 ? rounds / processorSeconds : 0.0);
     if (options.check)
         std::printf("check: no violation\n");
     return 0;

@@ -400,6 +400,8 @@ TEST(CheckRoundEnd, ATieIsPlayedAgainWithNothingCounted) {
     e.s.GameScore = 200;
     e.s.PlayerPoints = 40;
     e.s.ComputerPoints = 60;
+    e.host.SetStatus(2, "Ann's Score=40");
+    e.host.SetStatus(3, "Computer's Score=60");
     e.Blocked({{3, 4}}, {{1, 6}});
     CheckRoundEnd(e.game);
 
@@ -414,7 +416,8 @@ TEST(CheckRoundEnd, ATieIsPlayedAgainWithNothingCounted) {
     EXPECT_EQ(e.s.ComputerCantPlay, False);
     EXPECT_EQ(e.s.GameStatus, StatusPick);
     // Target mode keeps the score panels; the delay is paused twice.
-    EXPECT_EQ(e.host.status[2], "Ann's Score=9");
+    EXPECT_EQ(e.host.status[2], "Ann's Score=40");
+    EXPECT_EQ(e.host.status[3], "Computer's Score=60");
     EXPECT_EQ(e.host.Calls("Pause 0.6").size(), 2u);
 }
 

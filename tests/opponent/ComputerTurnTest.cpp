@@ -160,7 +160,7 @@ TEST(ComputerTurn, ExpertOpensOnlyValuesThePlayerLacks) {
         Domino entry;
     } cases[] = {
         // Nothing else to play: the first fit lays 3-5 left by its first half.
-        {{{5, 6}, {1, 2}}, {{3, 5}}, true, {3, 5}},
+        {{{5, 6}, {1, 2}}, {{3, 5}, {6, 6}}, true, {3, 5}},
         // 5-1 on the right opens 1, which the player lacks: the expert takes it.
         {{{5, 6}, {2, 2}}, {{3, 5}, {5, 1}}, false, {5, 1}},
         // The player holds a 1 as well: both slots are passed over.
@@ -226,10 +226,16 @@ TEST(ComputerTurn, DrawsByVisibleProbesUntilADominoFits) {
     EXPECT_EQ(t.random.Remaining(), 0u);
     EXPECT_EQ(t.host.Calls("Pause 0.04").size(), 3u);
     EXPECT_EQ(t.host.Calls("Pause 0.4").size(), 2u);
-    ASSERT_EQ(t.host.strip.boxes.size(), 3u);
+    // The blinks are the cell-sized boxes in the strip's background colour;
+    // the redraws of the strip and the computer's row paint boxes of their own.
+    std::vector<StripRecorder::Box> blinks;
+    for (const auto& box : t.host.strip.boxes)
+        if (box.color == Rgb{255, 224, 192} && box.x2 - box.x1 == 180)
+            blinks.push_back(box);
+    ASSERT_EQ(blinks.size(), 3u);
     const int probed[] = {3, 9, 12};
     for (int i = 0; i < 3; ++i) {
-        const auto& box = t.host.strip.boxes[i];
+        const auto& box = blinks[i];
         const double x = 850 + 230.0 * (probed[i] - 1);
         EXPECT_EQ(box.x1, x);
         EXPECT_EQ(box.x2, x + 180);
