@@ -1,28 +1,220 @@
-// Stand-in result window until the animated one is built: a plain message box.
+// The result window: the result text in a 3-D panel over a gradient that
+// pulses in green while the window is open, and OK to close it.
 #include "opponent/FrmWinner.h"
+#include "core/Game.h"
+#include "shell/Fonts.h"
 
-#include <QMessageBox>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
 
 namespace bw {
 
 namespace {
 
-class PlainWinnerWindow : public WinnerWindow {
+// The window and its controls as designed, in twips.
+constexpr double WindowWidthTwips = 5625;
+constexpr double WindowHeightTwips = 3690;
+constexpr double WindowTopTwips = 1515;
+constexpr double LabelLeftTwips = 1350;
+constexpr double LabelTopTwips = 270;
+constexpr double LabelWidthTwips = 2850;
+constexpr double LabelHeightTwips = 330;
+constexpr double ButtonLeftTwips = 1950;
+constexpr double ButtonTopTwips = 2955;
+constexpr double ButtonWidthTwips = 1725;
+constexpr double ButtonHeightTwips = 465;
+constexpr int PulseMs = 200;
+
+// Brightness at the top of the gradient: the blue of a painting, 10..255,
+// and the green of a pulse, 150..255.
+int PaintBrightness(Random& random) {
+    return static_cast<int>(std::floor(246 * random.Next() + 10));
+}
+int PulseBrightness(Random& random) {
+    return static_cast<int>(std::floor(106 * random.Next() + 150));
+}
+
+// Bands of filled boxes whose level falls from the brightness at the top to
+// about 0 at the bottom. The bands overlap by a pixel or two.
+void DrawGradient(QImage& image, int brightness, bool pulse) {
+    const int height = image.height();
+    const int width = image.width();
+    // A window shorter than 15 pixels would give a step of 0 and never end.
+    const int step = std::max(1, height / 15);
+    QPainter painter(&image);
+    for (int i = 1; i <= height; i += step) {
+        const int level = brightness - (brightness * i) / height;
+        const int top = pulse ? i - 2 : i - 1;
+        const QColor color = pulse ? QColor(0, level, 0) : QColor(0, 0, level);
+        painter.fillRect(QRect(QPoint(-1, top), QPoint(width, i + step)), color);
+    }
+}
+
+class FrmWinner : public QWidget, public WinnerWindow {
 public:
-    void Show(const std::string& message, int) override { message_ = message; }
+    FrmWinner(Game& game, QWidget* playField)
+        : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
+                               Qt::MSWindowsFixedSizeDialogHint),
+          game_(game), playField_(playField) {
+        // No parent: the game's windows are disabled while a result is shown,
+        // and a child window would be disabled with them.
+        setObjectName(QStringLiteral("FrmWinner"));
+
+        lbl1_ = new QLabel(this);
+        lbl1_->setObjectName(QStringLiteral("LBL1"));
+        lbl1_->setFont(SansSerif(8.25, true));
+        lbl1_->setTextFormat(Qt::PlainText);
+        lbl1_->setWordWrap(true);
+        lbl1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        lbl1_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        lbl1_->setLineWidth(1);
+        lbl1_->setAutoFillBackground(true);
+        QPalette pal = lbl1_->palette();
+        pal.setColor(QPalette::Window, QColor(192, 192, 192));
+        pal.setColor(QPalette::WindowText, pal.color(QPalette::ButtonText));
+        lbl1_->setPalette(pal);
+        lbl1_->setGeometry(
+            PxRect(LabelLeftTwips, LabelTopTwips, LabelWidthTwips, LabelHeightTwips));
+
+        com1_ = new QPushButton(QStringLiteral("&OK"), this);
+        com1_->setObjectName(QStringLiteral("Com1"));
+        com1_->setGeometry(
+            PxRect(ButtonLeftTwips, ButtonTopTwips, ButtonWidthTwips, ButtonHeightTwips));
+        QObject::connect(com1_, &QPushButton::clicked, this, [this] { close(); });
+
+        timer1_ = new QTimer(this);
+        timer1_->setObjectName(QStringLiteral("Timer1"));
+        timer1_->setInterval(PulseMs);
+        QObject::connect(timer1_, &QTimer::timeout, this, [this] { Pulse(); });
+
+        Load();
+        // The timer runs from the moment the window is loaded, hidden or not.
+        timer1_->start();
+    }
+
+    void Show(const std::string& message, int widthPx) override {
+        message_ = message;
+        widthPx_ = widthPx;
+        show();
+        raise();
+        activateWindow();
+        // Not every platform activates a window it shows; the text must be
+        // there all the same.
+        Activate();
+        com1_->setFocus();
+    }
+
     void Wait() override {
-        QMessageBox::information(nullptr, QStringLiteral("Bonewick"),
-                                 QString::fromStdString(message_));
+        if (isVisible()) {
+            // Sleeps in the event dispatcher until OK closes the window: the
+            // pulse and the click are handled meanwhile, and no processor
+            // time is spent between them.
+            QEventLoop loop;
+            waiting_ = &loop;
+            loop.exec();
+            waiting_ = nullptr;
+        }
+        // Closing unloads the window; it is loaded again at once, hidden.
+        Load();
+    }
+
+protected:
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::ActivationChange && isActiveWindow())
+            Activate();
+        QWidget::changeEvent(event);
+    }
+
+    // The system's painting of the window: a new blue gradient.
+    void showEvent(QShowEvent* event) override {
+        PaintBlue();
+        QWidget::showEvent(event);
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        PaintBlue();
+        QWidget::resizeEvent(event);
+    }
+
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.drawImage(0, 0, background_);
+    }
+
+    void closeEvent(QCloseEvent* event) override {
+        // OK is the only way out, but a close from elsewhere must not leave
+        // the game waiting on a window nobody sees.
+        event->accept();
+        if (waiting_)
+            waiting_->quit();
     }
 
 private:
+    void Load() {
+        game_.random.SeedFromClock();
+        setWindowTitle(QStringLiteral("Bonewick"));
+
+        const QRect frame = frameGeometry();
+        const int extraWidth = frame.width() - width();
+        const int extraHeight = frame.height() - height();
+        setFixedSize(Px(WindowWidthTwips) - extraWidth, Px(WindowHeightTwips) - extraHeight);
+
+        // Centred over the play field, which covers the whole screen.
+        const double fieldTwips = playField_
+                                      ? Twips(playField_->width())
+                                      : Twips(QGuiApplication::primaryScreen()->geometry().width());
+        move(Px((fieldTwips - WindowWidthTwips) / 2), Px(WindowTopTwips));
+    }
+
+    // Each activation shows the latest text, in its width, centred.
+    void Activate() {
+        lbl1_->setText(QString::fromStdString(message_));
+        const int labelWidth = widthPx_ > 0 ? widthPx_ : Px(LabelWidthTwips);
+        const int labelHeight = std::max(Px(LabelHeightTwips), lbl1_->heightForWidth(labelWidth));
+        const int left = static_cast<int>(std::nearbyint((width() - labelWidth) / 2.0));
+        lbl1_->setGeometry(left, Px(LabelTopTwips), labelWidth, labelHeight);
+    }
+
+    void PaintBlue() {
+        if (background_.size() != size())
+            background_ = QImage(size(), QImage::Format_RGB32);
+        DrawGradient(background_, PaintBrightness(game_.random), false);
+        update();
+    }
+
+    void Pulse() {
+        const int brightness = PulseBrightness(game_.random);
+        if (background_.size() != size())
+            background_ = QImage(size(), QImage::Format_RGB32);
+        DrawGradient(background_, brightness, true);
+        update();
+    }
+
+    Game& game_;
+    QWidget* playField_;
+    QLabel* lbl1_;
+    QPushButton* com1_;
+    QTimer* timer1_;
+    QImage background_;
+    QEventLoop* waiting_ = nullptr;
     std::string message_;
+    int widthPx_ = 0;
 };
 
 } // namespace
 
-std::unique_ptr<WinnerWindow> LoadWinnerWindow(Game&, QWidget*) {
-    return std::make_unique<PlainWinnerWindow>();
+std::unique_ptr<WinnerWindow> LoadWinnerWindow(Game& game, QWidget* playField) {
+    return std::make_unique<FrmWinner>(game, playField);
 }
 
 } // namespace bw

@@ -1,0 +1,124 @@
+#include "core/Text.h"
+#include "opponent/NextRound.h"
+#include "opponent/ResultTexts.h"
+#include "opponent/RoundEnd.h"
+
+namespace bw {
+
+namespace {
+
+void Announce(Game& game, ResultId which) {
+    const std::string text =
+        ResultText(which, game.state, game.host.Caption(HandPanel::LBLPlayerSelected),
+                   game.host.Caption(HandPanel::LBLComputerSelected));
+    AnnounceResult(game, text, ResultWidth(which));
+}
+
+void ClearScorePanels(Game& game) {
+    SetStatus(game, 2, "");
+    SetStatus(game, 3, "");
+}
+
+void PlayerWentOut(Game& game) {
+    GameState& s = game.state;
+    Pause(game, s.GameDelay);
+    game.host.HideHandWindow();
+
+    if (s.GameScore == 0) {
+        ++s.GamesWon;
+        Announce(game, ResultId::P1);
+        ClearScorePanels(game);
+    } else {
+        s.PlayerPoints += s.ComputerHandTotal;
+        s.PlayerPointsAtRoundStart = s.PlayerPoints;
+        s.ComputerPointsAtRoundStart = s.ComputerPoints;
+        if (s.PlayerPoints >= s.GameScore) {
+            Pause(game, 1.0f);
+            GameOver(game);
+            return;
+        }
+        Announce(game, ResultId::P2);
+        SetStatus(game, 2, s.PlayerName + "'s Score=" + Str(s.PlayerPoints));
+    }
+    BeginNextRound(game, RoundWinner::PlayerWentOut);
+}
+
+void ComputerWentOut(Game& game) {
+    GameState& s = game.state;
+    Pause(game, s.GameDelay);
+    game.host.HideHandWindow();
+
+    if (s.GameScore == 0) {
+        ++s.GamesLost;
+        Announce(game, ResultId::C1);
+        ClearScorePanels(game);
+    } else {
+        s.ComputerPoints = static_cast<int16_t>(s.ComputerPoints + s.PlayerHandTotal);
+        s.PlayerPointsAtRoundStart = s.PlayerPoints;
+        s.ComputerPointsAtRoundStart = s.ComputerPoints;
+        if (s.ComputerPoints >= s.GameScore) {
+            Pause(game, 1.0f);
+            GameOver(game);
+            return;
+        }
+        Announce(game, ResultId::C2);
+        SetStatus(game, 3, "Computer's Score=" + Str(s.ComputerPoints));
+    }
+    BeginNextRound(game, RoundWinner::Computer);
+}
+
+void ClearLastPlaysAndHide(Game& game) {
+    game.host.SetCaption(HandPanel::LBLPlayerSelected, "");
+    game.host.SetCaption(HandPanel::LBLComputerSelected, "");
+    game.host.HideHandWindow();
+}
+
+// Nobody can play and nobody can draw: the lower pip total takes the round.
+// Points never move in a blocked round.
+void Blocked(Game& game) {
+    GameState& s = game.state;
+    Pause(game, s.GameDelay);
+    UnlockInput(game);
+
+    if (s.PlayerHandTotal < s.ComputerHandTotal) {
+        ClearLastPlaysAndHide(game);
+        if (s.GameScore == 0) {
+            Announce(game, ResultId::B1);
+            ++s.GamesWon;
+            ClearScorePanels(game);
+        } else {
+            Announce(game, ResultId::B2);
+        }
+        BeginNextRound(game, RoundWinner::PlayerBlocked);
+    } else if (s.PlayerHandTotal > s.ComputerHandTotal) {
+        ClearLastPlaysAndHide(game);
+        if (s.GameScore == 0) {
+            Announce(game, ResultId::B3);
+            ++s.GamesLost;
+            ClearScorePanels(game);
+        } else {
+            Announce(game, ResultId::B4);
+        }
+        BeginNextRound(game, RoundWinner::Computer);
+    } else {
+        Pause(game, s.GameDelay);
+        ClearLastPlaysAndHide(game);
+        Announce(game, ResultId::T);
+        BeginNextRound(game, RoundWinner::Tie);
+    }
+}
+
+} // namespace
+
+void CheckRoundEnd(Game& game) {
+    const GameState& s = game.state;
+    // One end at most per call: the next round has reset the counts and flags.
+    if (s.PlayerCount == 0)
+        PlayerWentOut(game);
+    else if (s.ComputerCount == 0)
+        ComputerWentOut(game);
+    else if (s.ComputerCantPlay == True && s.PlayerCantPlay == True)
+        Blocked(game);
+}
+
+} // namespace bw

@@ -1,0 +1,293 @@
+#include "opponent/ComputerTurn.h"
+#include "core/Random.h"
+#include "core/Text.h"
+#include "opponent/RoundEnd.h"
+#include "render/Surface.h"
+
+#include <exception>
+
+namespace bw {
+
+namespace {
+
+constexpr float ProbePause = 0.04f;      // before each probed boneyard cell blinks out
+constexpr float DrawnDominoPause = 0.4f; // after each drawn domino shows in the row
+constexpr double StripSquareTwips = 180;
+constexpr double StripPitchTwips = 230;
+
+const char* const YourTurnPrompt = ", Click the Left Mouse on One of your Dominos.";
+
+using Placement = void (*)(Game&);
+
+bool PlaySlot(Game& game, int slot, Placement placement) {
+    game.state.ComputerBoneIndex = static_cast<int16_t>(slot);
+    placement(game);
+    return true;
+}
+
+bool PlayerShows(const GameState& s, int value) {
+    for (int i = 1; i <= s.PlayerCount; ++i)
+        if (s.PlayerDominos[1][i] == value || s.PlayerDominos[2][i] == value)
+            return true;
+    return false;
+}
+
+// One block of the expert's first pass: cover the end that the player's last
+// domino (p, q) fits with a non-double whose new open value is not `other`,
+// the other half of the player's domino.
+bool CoverEnd(Game& game, int end, int other, Placement byFirst, Placement bySecond) {
+    const GameState& s = game.state;
+    for (int i = 1; i <= s.ComputerCount; ++i) {
+        const int a = s.ComputerDominos[1][i];
+        const int b = s.ComputerDominos[2][i];
+        if (a == end && b != end && b != other)
+            return PlaySlot(game, i, byFirst);
+        if (b == end && a != end && a != other)
+            return PlaySlot(game, i, bySecond);
+    }
+    return false;
+}
+
+// Pass E1: the player holds one domino; block the end it fits.
+bool BlockLastDomino(Game& game, int left, int right) {
+    const GameState& s = game.state;
+    if (s.PlayerCount != 1)
+        return false;
+    const int p = s.PlayerDominos[1][1];
+    const int q = s.PlayerDominos[2][1];
+    if (left == p && CoverEnd(game, left, q, PlayLeftByFirstHalf, PlayLeftBySecondHalf))
+        return true;
+    if (left == q && CoverEnd(game, left, p, PlayLeftByFirstHalf, PlayLeftBySecondHalf))
+        return true;
+    if (right == p && CoverEnd(game, right, q, PlayRightByFirstHalf, PlayRightBySecondHalf))
+        return true;
+    if (right == q && CoverEnd(game, right, p, PlayRightByFirstHalf, PlayRightBySecondHalf))
+        return true;
+    return false;
+}
+
+// Pass E2: open only values the player does not hold. Once a placement of a
+// slot would open a value the player holds, the slot is passed over whole.
+bool KeepPlayerShort(Game& game, int left, int right) {
+    const GameState& s = game.state;
+    for (int i = 1; i <= s.ComputerCount; ++i) {
+        const int a = s.ComputerDominos[1][i];
+        const int b = s.ComputerDominos[2][i];
+        const struct {
+            bool fits;
+            int opens;
+            Placement placement;
+        } tries[] = {
+            {a == left, b, PlayLeftByFirstHalf},
+            {b == left, a, PlayLeftBySecondHalf},
+            {a == right, b, PlayRightByFirstHalf},
+            {b == right, a, PlayRightBySecondHalf},
+        };
+        for (const auto& t : tries) {
+            if (!t.fits)
+                continue;
+            if (!PlayerShows(s, t.opens))
+                return PlaySlot(game, i, t.placement);
+            break;
+        }
+    }
+    return false;
+}
+
+// Pass D: a double goes before every other domino, left before right.
+bool DoublesFirst(Game& game, int left, int right) {
+    const GameState& s = game.state;
+    for (int i = 1; i <= s.ComputerCount; ++i) {
+        const int a = s.ComputerDominos[1][i];
+        if (a != s.ComputerDominos[2][i])
+            continue;
+        if (a == left)
+            return PlaySlot(game, i, PlayLeftByFirstHalf);
+        if (a == right)
+            return PlaySlot(game, i, PlayRightByFirstHalf);
+    }
+    return false;
+}
+
+// Pass F: the first domino that fits, left before right, first half first.
+bool FirstFit(Game& game, int left, int right) {
+    const GameState& s = game.state;
+    for (int i = 1; i <= s.ComputerCount; ++i) {
+        const int a = s.ComputerDominos[1][i];
+        const int b = s.ComputerDominos[2][i];
+        if (a == left)
+            return PlaySlot(game, i, PlayLeftByFirstHalf);
+        if (b == left)
+            return PlaySlot(game, i, PlayLeftBySecondHalf);
+        if (a == right)
+            return PlaySlot(game, i, PlayRightByFirstHalf);
+        if (b == right)
+            return PlaySlot(game, i, PlayRightBySecondHalf);
+    }
+    return false;
+}
+
+// The probed cell of the strip blinks out, so the search shows.
+void EraseStripCell(Game& game, int slot) {
+    const GameState& s = game.state;
+    Surface& strip = game.host.GetSurface(SurfaceId::PicBoneyard);
+    const double x = s.BoneyardRowLeft + (slot - 1) * StripPitchTwips;
+    strip.FilledBox(x, s.StripTop, x + StripSquareTwips, s.StripTop + StripSquareTwips,
+                    strip.BackColor());
+}
+
+std::string HandFullMessage(const std::string& playerName) {
+    std::string text = playerName;
+    text += CR;
+    text += CR;
+    text += "The Computer has exceeded the mazimum of ";
+    text += Str(HandLimit);
+    text += CR;
+    text += "Dominos and does not have one equal to either";
+    text += CR;
+    text += "of the two target Dominos on the Screen.  It is now";
+    text += CR;
+    text += "your turn to Play...";
+    text += CR;
+    return text;
+}
+
+// Whatever ends the turn before it hands back (a failure in a drawing or a
+// window call), the windows are enabled again and the player has the turn:
+// the game must never be left with both windows disabled.
+class HandBack {
+public:
+    explicit HandBack(Game& game) : game_(game) {}
+    HandBack(const HandBack&) = delete;
+    HandBack& operator=(const HandBack&) = delete;
+    ~HandBack() {
+        if (done_)
+            return;
+        try {
+            UnlockInput(game_);
+            GameState& s = game_.state;
+            if (s.GameStatus == StatusComputerTurn) {
+                s.GameStatus = StatusPlayerTurn;
+                SetStatus(game_, 1, s.PlayerName + YourTurnPrompt);
+            }
+        } catch (...) {
+            // Nothing more can be done from here.
+        }
+    }
+    void Done() { done_ = true; }
+
+private:
+    Game& game_;
+    bool done_ = false;
+};
+
+enum class DrawEnd { Placed, HandedBack };
+
+DrawEnd DrawFromBoneyard(Game& game, int left, int right) {
+    GameState& s = game.state;
+    for (;;) {
+        int untaken = 0;
+        int lastUntaken = 0;
+        for (int k = 1; k <= s.BoneyardCount; ++k) {
+            if (!IsEmptyHalf(s.Boneyard[1][k])) {
+                ++untaken;
+                lastUntaken = k;
+            }
+        }
+
+        if (untaken == 0) {
+            s.ComputerCantPlay = True;
+            SetStatus(game, 1, s.PlayerName + ", It's Your Turn, The Computer Can't Play..");
+            UnlockInput(game);
+            s.GameStatus = StatusPlayerTurn;
+            CheckRoundEnd(game); // ends the round if the player could not play either
+            return DrawEnd::HandedBack;
+        }
+
+        int slot;
+        do {
+            slot = untaken == 1 ? lastUntaken : RandomSlot(game.random, s.BoneyardCount);
+            Pause(game, ProbePause);
+            EraseStripCell(game, slot);
+        } while (IsEmptyHalf(s.Boneyard[1][slot]));
+
+        if (++s.ComputerCount > HandLimit) {
+            // The domino found stays in the Boneyard; its erased cell comes
+            // back with the next drawing of the strip.
+            s.ComputerCount = HandLimit;
+            UnlockInput(game);
+            game.host.HideHandWindow();
+            game.host.MessageBox(HandFullMessage(s.PlayerName),
+                                 "The Computer Exceeded " + Str(HandLimit) + "Dominos..",
+                                 MessageIcon::Critical);
+            game.host.ShowHandWindow();
+            s.GameStatus = StatusPlayerTurn;
+            // A side that can neither play nor draw is where a side facing an
+            // empty Boneyard is: when the player is stuck as well, the round
+            // must end blocked instead of passing the turn back and forth
+            // for ever.
+            s.ComputerCantPlay = True;
+            CheckRoundEnd(game);
+            return DrawEnd::HandedBack;
+        }
+
+        s.ComputerDominos[1][s.ComputerCount] = s.Boneyard[1][slot];
+        s.ComputerDominos[2][s.ComputerCount] = s.Boneyard[2][slot];
+        s.Boneyard[1][slot] = EmptyHalf;
+        s.Boneyard[2][slot] = EmptyHalf;
+        ShowComputerHand(game);
+        Pause(game, DrawnDominoPause);
+
+        // After a draw only the first fit is tried: no expert pass, no doubles.
+        if (FirstFit(game, left, right))
+            return DrawEnd::Placed;
+    }
+}
+
+void TakeTurn(Game& game, HandBack& handBack) {
+    GameState& s = game.state;
+
+    s.ComputerCantPlay = False;
+    game.host.SetCaption(HandPanel::LBLComputerSelected, "");
+    LockInput(game);
+    Pause(game, s.GameDelay);
+    SetStatus(game, 1, s.PlayerName + ", The Computer is Thinking..");
+
+    // The ends are read once: nothing is laid before the one placement.
+    const int left = s.LeftEnd();
+    const int right = s.RightEnd();
+
+    bool placed = false;
+    if (s.PlayAtExpertLevel == True)
+        placed = BlockLastDomino(game, left, right) || KeepPlayerShort(game, left, right);
+    placed = placed || DoublesFirst(game, left, right) || FirstFit(game, left, right);
+    if (!placed && DrawFromBoneyard(game, left, right) == DrawEnd::HandedBack) {
+        handBack.Done();
+        return;
+    }
+
+    // The placement has run CheckRoundEnd: when it began a new round
+    // (GameStatus 0 or 1) that round's prompt stays.
+    UnlockInput(game);
+    handBack.Done();
+    if (s.GameStatus != StatusPick && s.GameStatus != StatusDrawing) {
+        s.GameStatus = StatusPlayerTurn;
+        SetStatus(game, 1, s.PlayerName + YourTurnPrompt);
+    }
+}
+
+} // namespace
+
+void ComputerTurn(Game& game) {
+    if (game.state.GameStatus != StatusComputerTurn)
+        return;
+    HandBack handBack(game);
+    try {
+        TakeTurn(game, handBack);
+    } catch (const std::exception&) {
+        // A failure ends the turn at once, without a message; handBack gives
+        // the player the windows and the turn.
+    }
+}
+
+} // namespace bw

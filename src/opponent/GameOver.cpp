@@ -1,0 +1,82 @@
+#include "core/Round.h"
+#include "core/Text.h"
+#include "opponent/ResultTexts.h"
+#include "opponent/RoundEnd.h"
+#include "render/Views.h"
+
+namespace bw {
+
+namespace {
+
+// A won game starts the next one from nothing.
+void ClearGame(Game& game) {
+    GameState& s = game.state;
+    ClearSurfaces(game);
+    SetStatus(game, 2, "");
+    SetStatus(game, 3, "");
+    s.PlayerPointsAtRoundStart = 0;
+    s.ComputerPointsAtRoundStart = 0;
+    s.PlayerHandTotal = 0;
+    s.ComputerHandTotal = 0;
+    s.PlayerPoints = 0;
+    s.ComputerPoints = 0;
+}
+
+void OpenWithPick(Game& game) {
+    game.state.GameStatus = StatusPick;
+    SetStatus(game, 1, game.state.PlayerName + ", Select a Bone..");
+}
+
+} // namespace
+
+void GameOver(Game& game) {
+    GameState& s = game.state;
+
+    if (s.GameScore != 0 && s.PlayerPoints >= s.GameScore) {
+        game.host.SetCaption(HandPanel::LBLPlayerScore, "");
+        game.host.SetCaption(HandPanel::LBLComputerScore, "");
+        SetStatus(game, 2, s.PlayerName + "'s Score=" + Str(s.PlayerPoints));
+        AnnounceResult(game,
+                       ResultText(ResultId::G1, s, game.host.Caption(HandPanel::LBLPlayerSelected),
+                                  game.host.Caption(HandPanel::LBLComputerSelected)),
+                       ResultWidth(ResultId::G1));
+        ClearGame(game);
+        ++s.GamesWon;
+        NewRound(game);
+        game.host.ShowHandWindow();
+        if (s.WinnerRestartsGame == True) {
+            s.PlayerSelectedValue = 5;
+            s.ComputerSelectedValue = 3;
+            SetStatus(game, 1, s.PlayerName + ",  Select 7 Bones..");
+            s.GameStatus = StatusDrawing;
+        } else {
+            OpenWithPick(game);
+        }
+    }
+
+    // The player's win has put the points back to 0, so this never follows it.
+    if (s.GameScore != 0 && s.ComputerPoints >= s.GameScore) {
+        game.host.SetCaption(HandPanel::LBLPlayerScore, "");
+        game.host.SetCaption(HandPanel::LBLComputerScore, "");
+        SetStatus(game, 3, "Computer's Score=" + Str(s.ComputerPoints));
+        ++s.GamesLost;
+        AnnounceResult(game,
+                       ResultText(ResultId::G2, s, game.host.Caption(HandPanel::LBLPlayerSelected),
+                                  game.host.Caption(HandPanel::LBLComputerSelected)),
+                       ResultWidth(ResultId::G2));
+        ClearGame(game);
+        NewRound(game);
+        game.host.ShowHandWindow();
+        if (s.WinnerRestartsGame == True) {
+            s.PlayerSelectedValue = 3;
+            s.ComputerSelectedValue = 5;
+            SetStatus(game, 1, "The Computer will Select 7 Bones..");
+            s.GameStatus = StatusDrawing;
+            ComputerDrawsHand(game);
+        } else {
+            OpenWithPick(game);
+        }
+    }
+}
+
+} // namespace bw

@@ -1,0 +1,77 @@
+#include "opponent/NextRound.h"
+#include "core/Round.h"
+#include "render/Views.h"
+
+namespace bw {
+
+namespace {
+
+void PlayerDrawsFirst(Game& game, const std::string& prompt) {
+    GameState& s = game.state;
+    s.PlayerSelectedValue = 5;
+    s.ComputerSelectedValue = 3;
+    SetStatus(game, 1, prompt);
+    s.GameStatus = StatusDrawing;
+}
+
+void ComputerDrawsFirst(Game& game) {
+    GameState& s = game.state;
+    s.PlayerSelectedValue = 3;
+    s.ComputerSelectedValue = 5;
+    SetStatus(game, 1, "The Computer will Select 7 Bones..");
+    s.GameStatus = StatusDrawing;
+    ComputerDrawsHand(game);
+}
+
+} // namespace
+
+void BeginNextRound(Game& game, RoundWinner winner) {
+    GameState& s = game.state;
+
+    ClearSurfaces(game);
+    NewRound(game);
+    game.host.ShowHandWindow();
+    if (winner == RoundWinner::Tie && s.GameScore == 0) {
+        SetStatus(game, 2, "");
+        SetStatus(game, 3, "");
+    }
+
+    if (s.WinnerRestartsGame == True) {
+        // Giving the starting side the higher pick value makes it draw first
+        // and lay the set domino. The three prompts are spaced differently.
+        switch (winner) {
+        case RoundWinner::PlayerWentOut:
+            PlayerDrawsFirst(game, s.PlayerName + ",  Select 7 Bones..");
+            break;
+        case RoundWinner::PlayerBlocked:
+            PlayerDrawsFirst(game, s.PlayerName + ", Select 7 Bones..");
+            break;
+        case RoundWinner::Computer:
+            ComputerDrawsFirst(game);
+            break;
+        case RoundWinner::Tie:
+            // The side that started the tied round starts again. Equal pick
+            // values name no starter (only a game that never had a pick can
+            // hold them): the player starts then.
+            if (s.PlayerSelectedValue < s.ComputerSelectedValue)
+                ComputerDrawsFirst(game);
+            else
+                PlayerDrawsFirst(game, s.PlayerName + " Select 7 Bones..");
+            break;
+        }
+    } else {
+        s.GameStatus = StatusPick;
+        SetStatus(game, 1, s.PlayerName + ", Select a Bone..");
+    }
+
+    // After the computer's draw when it starts: its total is shown again by
+    // the next ShowComputerHand.
+    s.PlayerHandTotal = 0;
+    s.ComputerHandTotal = 0;
+    s.PlayerPointsAtRoundStart = s.PlayerPoints;
+    s.ComputerPointsAtRoundStart = s.ComputerPoints;
+    game.host.SetCaption(HandPanel::LBLPlayerScore, "");
+    game.host.SetCaption(HandPanel::LBLComputerScore, "");
+}
+
+} // namespace bw

@@ -1,0 +1,113 @@
+#include "opponent/ResultTexts.h"
+#include "core/Text.h"
+
+namespace bw {
+
+namespace {
+
+// The body of the three blocked texts in which somebody wins: the rule, then
+// both hands. The sentences differ in their joints, so each text keeps its own.
+std::string BlockedRule(const char* gameOrRound) {
+    return std::string("The Boneyard is empty, and Nobody has a ") +
+           "Domino which can be played.  Whoever has " + "the Lowest Value of Dominos Wins the " +
+           gameOrRound + ".  ";
+}
+
+} // namespace
+
+std::string ResultText(ResultId which, const GameState& s, const std::string& playerLastPlay,
+                       const std::string& computerLastPlay) {
+    const std::string pc = Str(s.PlayerCount);
+    const std::string pht = Str(s.PlayerHandTotal);
+    const std::string cc = Str(s.ComputerCount);
+    const std::string cht = Str(s.ComputerHandTotal);
+    const std::string pp = Str(s.PlayerPoints);
+    const std::string cp = Str(s.ComputerPoints);
+
+    switch (which) {
+    case ResultId::P1:
+        return "   ......You WIN The Game...\n" +
+               std::string("Since You Played all your Dominos first. ") + "The Computer has " + cc +
+               " Dominos remaining." + "with a value of " + cht + ".  Your last play was " +
+               playerLastPlay + ".";
+    case ResultId::P2:
+        return "   ...You Win The Round... \n" +
+               std::string("Since You Played all your Dominos. ") + "The Computer has " + cc +
+               " Dominos remaining." + "with a value of " + cht + ".  Your Score of " +
+               Str(s.PlayerPoints - s.ComputerHandTotal) + " will be increased by " + cht + " to " +
+               pp + ".";
+    case ResultId::C1:
+        return "The Computer Wins The Game\n" +
+               std::string("Since it Played All its Dominos First.  ") + "You have " + pc +
+               " Dominos remaining " + "with a value of " + pht + ".  The Computer's last " +
+               "play was " + computerLastPlay + ".";
+    case ResultId::C2:
+        return "The Computer Wins This Round\n" +
+               std::string("Since it Played All its Dominos First.  ") + "You have " + pc +
+               " Dominos remaining, " + "with a value of " + pht + ".  The Computer's Score " +
+               "of " + Str(s.ComputerPoints - s.PlayerHandTotal) + " will be increased by " + pht +
+               " to " + cp + ".  The Computer's last " + "play was " + computerLastPlay + ".";
+    case ResultId::B1:
+    case ResultId::B2: {
+        const bool game = which == ResultId::B1;
+        return std::string(game ? "      ..You Win This Game...\n"
+                                : "     ..You Win This Round..\n") +
+               BlockedRule(game ? "Game" : "Round") + "Your " + pc + " Dominos have a Value of " +
+               pht + ", and " + "the Computer's " + cc + " Dominos have a Value of " + cht +
+               ".  Your Score will not be increased.";
+    }
+    case ResultId::B3:
+    case ResultId::B4: {
+        const bool game = which == ResultId::B3;
+        return std::string(game ? "The Computer Wins The Game\n"
+                                : "The Computer Wins This Round\n") +
+               BlockedRule(game ? "Game" : "Round") + "Your " + pc + " Dominos have a Value of " +
+               pht + ".  " + "The Computer's " + cc + " Dominos have a Value of " + cht +
+               ".  The Computer's Score will not be increased.";
+    }
+    case ResultId::T:
+        return "The Game Is Tied..No Winner\n" +
+               std::string("The Boneyard is empty, and Nobody has a ") +
+               "Domino which can be played.  " + "Your " + pc + " Dominos have a Value of " + pht +
+               ".  " + "The Computer's " + cc + " Dominos have a Value of " + cht +
+               ".  The Round has to be Played over.";
+    case ResultId::G1:
+        return "..You Have Won The Game..\n" + std::string("The Computer has ") + cc +
+               " Dominos remaining." + "with a value of " + cht + ".  Your Score of " +
+               Str(s.PlayerPoints - s.ComputerHandTotal) + " will be increased by " + cht + " to " +
+               pp + " points." + "Your Win the Game since your Score exceeds " + Str(s.GameScore) +
+               " points.  " + "The Computer's Score is " + cp + ".  Your last play was " +
+               playerLastPlay + ".";
+    case ResultId::G2:
+        return "The Computer Won This Game\n" + std::string("You have ") + pc +
+               " Dominos remaining " + "with a value of " + pht + ".  The Computer's Score " +
+               "of " + Str(s.ComputerPoints - s.PlayerHandTotal) + " will be increased by " + pht +
+               " to " + cp + " points.  " + "The Computer Wins the Game since its Score exceeds " +
+               Str(s.GameScore) + " points.  " + "Your Score is " + pp +
+               ".  The Computer's last play was " + computerLastPlay + ".";
+    }
+    return {};
+}
+
+int ResultWidth(ResultId which) {
+    switch (which) {
+    case ResultId::P1:
+    case ResultId::P2:
+    case ResultId::G1:
+        return 180;
+    case ResultId::C1:
+        return 190;
+    case ResultId::B1:
+    case ResultId::B2:
+        return 193;
+    case ResultId::C2:
+    case ResultId::B3:
+    case ResultId::B4:
+    case ResultId::T:
+    case ResultId::G2:
+        return 195;
+    }
+    return 195;
+}
+
+} // namespace bw

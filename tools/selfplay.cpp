@@ -1,0 +1,446 @@
+// Plays whole rounds of Bonewick headless: the computer against a player who
+// follows the computer's novice rules, through the same procedures the
+// windows call (clicks on the pick grid, the hand, the end boxes and the
+// strip, and "Can't Play"). Prints one "name: value" line per figure.
+//
+//   selfplay [--rounds N] [--seed S] [--expert] [--check]
+//
+// --check tests the state after every move and stops at the first fault.
+#include "NullHost.h"
+#include "core/Game.h"
+#include "core/Opening.h"
+#include "core/PlayerTurn.h"
+#include "core/Round.h"
+#include "core/Startup.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+namespace bw {
+namespace {
+
+constexpr int MaxTurnsPerRound = 500;
+// The opening takes about twenty clicks; far more means it is stuck.
+constexpr int MaxOpeningClicks = 500;
+
+struct Options {
+    long rounds = 10000;
+    uint64_t seed = 1;
+    bool expert = false;
+    bool check = false;
+};
+
+struct Figures {
+    long rounds = 0;
+    long startedByPlayer = 0;
+    long playerWins = 0;
+    long computerWins = 0;
+    long ties = 0;
+    long blocked = 0;
+    long plays = 0;
+    long draws = 0;
+    long handLimitPasses = 0;
+};
+
+[[noreturn]] void Fail(const std::string& what) {
+    std::fprintf(stderr, "selfplay: %s\n", what.c_str());
+    std::exit(1);
+}
+
+class Driver;
+
+// The lean host, with ears for the two things self-play counts: the result
+// of a round and the hand-limit messages.
+class SelfPlayHost : public NullHost {
+public:
+    Driver* driver = nullptr;
+    void ShowWinnerWindow(const std::string& message, int widthPx) override;
+    void MessageBox(const std::string& text, const std::string& title, MessageIcon icon) override;
+};
+
+class Driver {
+public:
+    Driver(const Options& options, SelfPlayHost& host, Random& gameRandom)
+        : options_(options), host_(host), game_(host, gameRandom), s_(game_.state),
+          choices_(options.seed * 2654435761u + 97) {
+        host.driver = this;
+        s_.PlayerName = "Robot";
+        SetStripGeometry(s_, StripLabels{});
+        SetStartValues(game_);
+        s_.PlayAtExpertLevel = options.expert ? True : False;
+        s_.GameDelay = 0;
+        s_.GameStatus = StatusPick;
+    }
+
+    const Figures& figures() const { return figures_; }
+
+    void Play() {
+        while (figures_.rounds < options_.rounds) {
+            Step();
+            if (options_.check)
+                Check("after a move");
+        }
+    }
+
+    void RoundEnded(const std::string& message) {
+        if (options_.check)
+            Check("at the end of the round");
+        ++figures_.rounds;
+        if (s_.PlayerSelectedValue > s_.ComputerSelectedValue)
+            ++figures_.startedByPlayer;
+        const bool blocked = message.find("The Boneyard is empty") != std::string::npos;
+        if (blocked)
+            ++figures_.blocked;
+        if (message.rfind("The Game Is Tied", 0) == 0)
+            ++figures_.ties;
+        else if (message.rfind("The Computer", 0) == 0)
+            ++figures_.computerWins;
+        else
+            ++figures_.playerWins;
+        if (s_.DominoLeftCount > 0)
+            figures_.plays += s_.DominoLeftCount + s_.DominoRightCount - 1;
+        if (s_.BoneyardCount == BoneyardAfterDraw)
+            figures_.draws += BoneyardAfterDraw - UntakenBoneyardSlots();
+        turns_ = 0;
+        openingClicks_ = 0;
+    }
+
+    void HandLimitPassed() { ++figures_.handLimitPasses; }
+
+private:
+    // One action of the player, as the windows would deliver it.
+    void Step() {
+        switch (s_.GameStatus) {
+        case StatusPick:
+        case StatusDrawing:
+            if (++openingClicks_ > MaxOpeningClicks)
+                Violation("the opening is stuck: " + std::to_string(MaxOpeningClicks) +
+                          " clicks on the pick grid did not lay the set domino");
+            ClickGridCell();
+            break;
+        case StatusSetDomino:
+            LaySetDomino();
+            break;
+        case StatusPlayerTurn:
+            if (++turns_ > MaxTurnsPerRound)
+                Violation("the round is still going after " + std::to_string(MaxTurnsPerRound) +
+                          " turns");
+            PlayTurn();
+            break;
+        default:
+            Violation("the player's move left GameStatus " + std::to_string(s_.GameStatus));
+        }
+        if (host_.locked)
+            Violation("input is still locked after the player's move");
+    }
+
+    int Choose(int n) { return RandomSlot(choices_, n); }
+
+    // A random cell of the pick grid that still holds a domino.
+    void ClickGridCell() {
+        int untaken = 0;
+        for (int k = 1; k <= Slots; ++k)
+            untaken += IsEmptyHalf(s_.Boneyard[1][k]) ? 0 : 1;
+        if (untaken == 0)
+            Violation("the pick grid is empty at GameStatus " + std::to_string(s_.GameStatus));
+        int n = Choose(untaken);
+        for (int k = 1; k <= Slots; ++k) {
+            if (!IsEmptyHalf(s_.Boneyard[1][k]) && --n == 0) {
+                s_.MouseX = GridCellX(s_, k) + 15;
+                s_.MouseY = static_cast<float>(GridCellY(k) + 30);
+                PlayFieldClick(game_);
+                return;
+            }
+        }
+    }
+
+    void SelectHandSlot(int slot) {
+        s_.HandMouseX = 2 + 34 * (slot - 1) + 15;
+        s_.HandMouseY = 30;
+        PlayerHandClick(game_);
+        if (options_.check && (s_.PlayerHasClicked != True || s_.SelectedBone != slot))
+            Violation("a click on hand slot " + std::to_string(slot) + " did not select it");
+    }
+
+    // The highest double, otherwise a random domino of the hand.
+    void LaySetDomino() {
+        int chosen = 0, best = -1;
+        for (int i = 1; i <= s_.PlayerCount; ++i) {
+            const int a = s_.PlayerDominos[1][i];
+            if (a == s_.PlayerDominos[2][i] && 2 * a >= best) {
+                best = 2 * a;
+                chosen = i;
+            }
+        }
+        if (chosen == 0) {
+            if (s_.PlayerCount == 0)
+                Violation("the player is to lay the set domino with an empty hand");
+            chosen = Choose(s_.PlayerCount);
+        }
+        SelectHandSlot(chosen);
+        s_.MouseX = 320;
+        s_.MouseY = 200;
+        PlayFieldClick(game_);
+        if (options_.check && s_.DominoLeftCount == 0 && s_.GameStatus != StatusPick &&
+            s_.GameStatus != StatusDrawing)
+            Violation("the set domino was not laid");
+    }
+
+    void ClickEndBox(const EndBox& box) {
+        s_.MouseX = (box.Left + box.Right) / 2;
+        s_.MouseY = static_cast<float>((box.Top + box.Bottom) / 2);
+        PlayFieldClick(game_);
+    }
+
+    // Doubles first, then the first fit, the left end before the right.
+    void PlayTurn() {
+        const int left = s_.LeftEnd();
+        const int right = s_.RightEnd();
+        int slot = 0;
+        bool onLeft = true;
+        for (int i = 1; i <= s_.PlayerCount && slot == 0; ++i) {
+            const int a = s_.PlayerDominos[1][i];
+            if (a != s_.PlayerDominos[2][i])
+                continue;
+            if (a == left || a == right) {
+                slot = i;
+                onLeft = a == left;
+            }
+        }
+        for (int i = 1; i <= s_.PlayerCount && slot == 0; ++i) {
+            const int a = s_.PlayerDominos[1][i];
+            const int b = s_.PlayerDominos[2][i];
+            if (a == left || b == left || a == right || b == right) {
+                slot = i;
+                onLeft = a == left || b == left;
+            }
+        }
+
+        if (slot != 0) {
+            const int countBefore = s_.PlayerCount;
+            const long roundsBefore = figures_.rounds;
+            SelectHandSlot(slot);
+            ClickEndBox(onLeft ? s_.LeftEndBox : s_.RightEndBox);
+            if (options_.check && figures_.rounds == roundsBefore &&
+                s_.PlayerCount != countBefore - 1)
+                Violation(std::string("a legal play on the ") + (onLeft ? "left" : "right") +
+                          " end box was refused");
+            return;
+        }
+
+        // Nothing fits: draw one domino, or pass at the limit or when the
+        // Boneyard is empty.
+        const int untaken = UntakenBoneyardSlots();
+        if (untaken == 0) {
+            CantPlay(game_);
+            return;
+        }
+        int n = Choose(untaken);
+        for (int i = 1; i <= s_.BoneyardCount; ++i) {
+            if (!IsEmptyHalf(s_.Boneyard[1][i]) && --n == 0) {
+                s_.BoneyardMouseX = s_.BoneyardRowLeft + 230 * (i - 1) + 90;
+                const int countBefore = s_.PlayerCount;
+                BoneyardClick(game_);
+                if (options_.check && countBefore < HandLimit &&
+                    s_.PlayerCount != countBefore + 1 && s_.GameStatus == StatusPlayerTurn &&
+                    s_.BoneyardCount == BoneyardAfterDraw && !IsEmptyHalf(s_.Boneyard[1][i]))
+                    Violation("a click on boneyard slot " + std::to_string(i) + " drew nothing");
+                return;
+            }
+        }
+    }
+
+    int UntakenBoneyardSlots() const {
+        int untaken = 0;
+        for (int k = 1; k <= s_.BoneyardCount; ++k)
+            untaken += IsEmptyHalf(s_.Boneyard[1][k]) ? 0 : 1;
+        return untaken;
+    }
+
+    [[noreturn]] void Violation(const std::string& what) {
+        Fail("round " + std::to_string(figures_.rounds + 1) + ", turn " + std::to_string(turns_) +
+             ", GameStatus " + std::to_string(s_.GameStatus) + ": " + what);
+    }
+
+    static bool ValidHalf(int v) { return v >= 0 && v <= 6; }
+
+    // Checks a hand: compact, within the limit, nothing past its count.
+    void CheckHand(const char* name, const int16_t (&hand)[3][Slots + 1], int count, long total,
+                   int seen[7][7], const char* when) {
+        if (count < 0 || count > HandLimit)
+            Violation(std::string(name) + " holds " + std::to_string(count) + " dominoes " + when);
+        long sum = 0;
+        for (int i = 1; i <= count; ++i) {
+            const int a = hand[1][i], b = hand[2][i];
+            if (!ValidHalf(a) || !ValidHalf(b))
+                Violation(std::string(name) + " slot " + std::to_string(i) + " holds " +
+                          std::to_string(a) + "," + std::to_string(b) + " " + when);
+            ++seen[std::min(a, b)][std::max(a, b)];
+            sum += a + b;
+        }
+        for (int i = count + 1; i <= Slots; ++i)
+            if (hand[1][i] != 0 || hand[2][i] != 0)
+                Violation(std::string(name) + " slot " + std::to_string(i) +
+                          " past the count is not cleared " + when);
+        if (s_.GameStatus >= StatusPlayerTurn && sum != total)
+            Violation(std::string(name) + " pip total " + std::to_string(total) +
+                      " differs from the hand's " + std::to_string(sum) + " " + when);
+    }
+
+    void CheckBranch(const char* name, const int16_t (&branch)[4][Slots + 1], int count,
+                     int seen[7][7], const char* when) {
+        for (int k = 1; k <= count; ++k) {
+            if (branch[1][k] != k)
+                Violation(std::string(name) + " entry " + std::to_string(k) + " is numbered " +
+                          std::to_string(branch[1][k]) + " " + when);
+            const int inner = branch[2][k], outer = branch[3][k];
+            if (!ValidHalf(inner) || !ValidHalf(outer))
+                Violation(std::string(name) + " entry " + std::to_string(k) + " is not a domino " +
+                          when);
+            if (k >= 2) {
+                if (inner != branch[3][k - 1])
+                    Violation(std::string(name) + " entry " + std::to_string(k) +
+                              " does not match the open end before it " + when);
+                ++seen[std::min(inner, outer)][std::max(inner, outer)];
+            }
+        }
+    }
+
+    void Check(const char* when) {
+        const int status = s_.GameStatus;
+        if (status == StatusPick)
+            return; // picked dominoes are out of play until the pick is decided
+        int seen[7][7] = {};
+        CheckHand("the player's hand", s_.PlayerDominos, s_.PlayerCount, s_.PlayerHandTotal, seen,
+                  when);
+        CheckHand("the computer's hand", s_.ComputerDominos, s_.ComputerCount, s_.ComputerHandTotal,
+                  seen, when);
+
+        const int expectedBoneyard = status >= StatusSetDomino ? BoneyardAfterDraw : Slots;
+        if (s_.BoneyardCount != expectedBoneyard)
+            Violation("BoneyardCount is " + std::to_string(s_.BoneyardCount) + " " + when);
+        for (int k = 1; k <= s_.BoneyardCount; ++k) {
+            const int a = s_.Boneyard[1][k], b = s_.Boneyard[2][k];
+            if (IsEmptyHalf(a))
+                continue;
+            if (!ValidHalf(a) || !ValidHalf(b))
+                Violation("boneyard slot " + std::to_string(k) + " is not a domino " + when);
+            ++seen[std::min(a, b)][std::max(a, b)];
+        }
+
+        if ((s_.DominoLeftCount == 0) != (s_.DominoRightCount == 0))
+            Violation("one branch of the line is empty and the other is not " + std::string(when));
+        if (status == StatusPlayerTurn && s_.DominoLeftCount == 0)
+            Violation("the player's turn without a set domino " + std::string(when));
+        if (s_.DominoLeftCount > 0) {
+            if (s_.DominoLeft[2][1] != s_.DominoRight[3][1] ||
+                s_.DominoLeft[3][1] != s_.DominoRight[2][1])
+                Violation("the two entries of the set domino differ " + std::string(when));
+            const int a = s_.DominoRight[2][1], b = s_.DominoRight[3][1];
+            if (!ValidHalf(a) || !ValidHalf(b))
+                Violation("the set domino is not a domino " + std::string(when));
+            ++seen[std::min(a, b)][std::max(a, b)]; // the set domino, once
+            CheckBranch("the left branch", s_.DominoLeft, s_.DominoLeftCount, seen, when);
+            CheckBranch("the right branch", s_.DominoRight, s_.DominoRightCount, seen, when);
+        }
+
+        for (int a = 0; a <= 6; ++a)
+            for (int b = a; b <= 6; ++b)
+                if (seen[a][b] != 1)
+                    Violation("domino " + std::to_string(a) + "-" + std::to_string(b) +
+                              " is seen " + std::to_string(seen[a][b]) + " times " + when);
+    }
+
+    const Options& options_;
+    SelfPlayHost& host_;
+    Game game_;
+    GameState& s_;
+    ClockRandom choices_; // the player's own choices, apart from the game's
+    Figures figures_;
+    int turns_ = 0;
+    int openingClicks_ = 0;
+};
+
+void SelfPlayHost::ShowWinnerWindow(const std::string& message, int) {
+    driver->RoundEnded(message);
+}
+
+void SelfPlayHost::MessageBox(const std::string&, const std::string& title, MessageIcon) {
+    if (title.rfind("You Have Exceed", 0) == 0 || title.rfind("The Computer Exceeded", 0) == 0)
+        driver->HandLimitPassed();
+}
+
+Options ParseOptions(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const auto value = [&]() -> std::string {
+            if (i + 1 >= argc)
+                Fail(arg + " needs a value");
+            return argv[++i];
+        };
+        try {
+            if (arg == "--rounds") {
+                options.rounds = std::stol(value());
+                if (options.rounds < 1)
+                    Fail("--rounds must be at least 1");
+            } else if (arg == "--seed") {
+                options.seed = std::stoull(value());
+            } else if (arg == "--expert") {
+                options.expert = true;
+            } else if (arg == "--check") {
+                options.check = true;
+            } else {
+                Fail("unknown option " + arg + " (use --rounds N, --seed S, --expert, --check)");
+            }
+        } catch (const std::logic_error&) {
+            Fail("not a number after " + arg);
+        }
+    }
+    return options;
+}
+
+} // namespace
+} // namespace bw
+
+int main(int argc, char** argv) {
+    using namespace bw;
+    const Options options = ParseOptions(argc, argv);
+    SelfPlayHost host;
+    ClockRandom random(options.seed);
+    Driver driver(options, host, random);
+
+    const auto start = std::chrono::steady_clock::now();
+    const std::clock_t startProcessor = std::clock();
+    driver.Play();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // One thread: the processor time is the time on one core, whatever else
+    // the machine is doing.
+    const double processorSeconds =
+        static_cast<double>(std::clock() - startProcessor) / CLOCKS_PER_SEC;
+
+    const Figures& f = driver.figures();
+    const double rounds = static_cast<double>(f.rounds);
+    std::printf("level: %s\n", options.expert ? "expert" : "novice");
+    std::printf("seed: %llu\n", static_cast<unsigned long long>(options.seed));
+    std::printf("rounds: %ld\n", f.rounds);
+    std::printf("rounds started by the player: %ld\n", f.startedByPlayer);
+    std::printf("player wins: %ld\n", f.playerWins);
+    std::printf("computer wins: %ld\n", f.computerWins);
+    std::printf("ties: %ld\n", f.ties);
+    std::printf("blocked rounds: %ld\n", f.blocked);
+    std::printf("mean plays per round: %.2f\n", f.plays / rounds);
+    std::printf("mean draws per round: %.2f\n", f.draws / rounds);
+    std::printf("hand-limit passes: %ld\n", f.handLimitPasses);
+    std::printf("rounds per second: %.0f\n", seconds > 0 ? rounds / seconds : 0.0);
+    std::printf("rounds per processor second: %.0f\n",
+                processorSeconds > 0 ? rounds / processorSeconds : 0.0);
+    if (options.check)
+        std::printf("check: no violation\n");
+    return 0;
+}
