@@ -16,8 +16,11 @@ struct Game {
     GameState state;
     Host& host;
     Random& random;
-    // Where the roster, the daily results and the help file lie.
+    // Where the roster and the daily results lie: the program's folder, or the
+    // player's data folder when the program's folder cannot be written.
     std::string ProgramFolder;
+    // Where the help file lies: always beside the program.
+    std::string HelpFolder;
 };
 
 inline void Pause(Game& game, float seconds) {

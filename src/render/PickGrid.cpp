@@ -51,9 +51,8 @@ void ShowPickGrid(Game& game) {
     game.host.SetControlRect(HandControl::FrmPlayer, window);
 
     SetStatus(game, 1, s.PlayerName + ", Click the Left Mouse on a Domino in the Playfield.");
-    // Every painter's caller names its surface first; a new round, which
-    // ends here, leaves no surface named.
-    s.DrawTarget = SurfaceId::None;
+    // DrawTarget stays on the play field: the computer's draw that may follow
+    // paints out the cells there.
 }
 
 } // namespace bw

@@ -17,6 +17,7 @@ namespace bw {
 App::App(AppOptions options) : options_(std::move(options)) {
     game_ = std::make_unique<Game>(host_, random_);
     game_->ProgramFolder = options_.ProgramFolder;
+    game_->HelpFolder = options_.HelpFolder;
     playField_ = std::make_unique<FrmDominos>();
     hand_ = std::make_unique<FrmPlayer>(*game_);
     host_.SetWindows(playField_.get(), hand_.get());

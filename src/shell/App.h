@@ -17,6 +17,7 @@ class FrmPlayer;
 
 struct AppOptions {
     std::string ProgramFolder;
+    std::string HelpFolder;
     // The screen's logical dots per inch; the real screen's when not given.
     std::optional<double> DotsPerInch;
     // Whether a refused density shows its message box (a test answers it).

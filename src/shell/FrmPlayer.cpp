@@ -1,4 +1,5 @@
 #include "shell/FrmPlayer.h"
+
 #include "core/Game.h"
 #include "core/HandWindowLayout.h"
 #include "core/PlayerTurn.h"
@@ -10,6 +11,7 @@
 #include "store/ExitCommand.h"
 #include "store/FrmTab1.h"
 #include "store/SavedGame.h"
+#include <QCoreApplication>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -254,7 +256,7 @@ void FrmPlayer::HelpCommand() {
     // the window (none runs under a bare X server) must not leave the help
     // without one.
     if (help_.HelpFile().empty())
-        help_.InitHelp(this, game_.ProgramFolder);
+        help_.InitHelp(this, game_.HelpFolder);
     hide();
     help_.ShowHelpContents();
     help_.WaitForViewer();
@@ -283,7 +285,7 @@ bool FrmPlayer::event(QEvent* event) {
 
 void FrmPlayer::Activated() {
     // Kept above the other windows since it was made (see the constructor).
-    help_.InitHelp(this, game_.ProgramFolder);
+    help_.InitHelp(this, game_.HelpFolder);
     for (const char* name : DiagnosticItems)
         items_[QString::fromLatin1(name)]->setVisible(false);
 }

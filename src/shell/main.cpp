@@ -12,6 +12,7 @@ int main(int argc, char* argv[]) {
     application.setQuitOnLastWindowClosed(false);
 
     bw::AppOptions options;
+    options.HelpFolder = QCoreApplication::applicationDirPath().toStdString();
     // The roster and the daily results lie beside the program, or in the
     // user's data folder when an installed program's folder cannot be written.
     options.ProgramFolder = bw::ChooseGameFolder(

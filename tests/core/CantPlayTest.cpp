@@ -5,10 +5,11 @@ namespace {
 
 using CantPlayTest = TurnFixture;
 
-// The round ends blocked: either its result has been announced, or both flags
-// that CheckRoundEnd reads to find a blocked round are set.
-bool EndedBlocked(const FakeHost& host, const GameState& s) {
-    return !host.results.empty() || (s.PlayerCantPlay == True && s.ComputerCantPlay == True);
+// The round ended blocked: its one result is a blocked round's text.
+bool EndedBlocked(const FakeHost& host, const GameState&) {
+    return host.results.size() == 1 &&
+           host.results[0].text.find("The Boneyard is empty, and Nobody has a ") !=
+               std::string::npos;
 }
 
 // Ends 2 and 5 throughout; none of these shows a 2 or a 5.

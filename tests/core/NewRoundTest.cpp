@@ -122,7 +122,7 @@ TEST(NewRound, ResetsTheRoundAndKeepsWhatOutlivesIt) {
     EXPECT_EQ(s.ComputerHasDrawn, False);
     EXPECT_EQ(s.SelectedBone, 0);
     EXPECT_EQ(s.ComputerBoneIndex, 0);
-    EXPECT_EQ(s.DrawTarget, SurfaceId::None);
+    EXPECT_EQ(s.DrawTarget, SurfaceId::PicPlayField) << "the pick grid names its surface last";
     EXPECT_EQ(s.PipPass, 0);
     EXPECT_EQ(s.PlayerHandTotal, 0);
     EXPECT_EQ(host.Caption(HandPanel::LBLPlayerScore), "");

@@ -85,6 +85,7 @@ class FrmPlayerTest : public ::testing::Test {
 protected:
     FrmPlayerTest() : game(host, random), hand(game) {
         game.ProgramFolder = folder.path().toStdString();
+        game.HelpFolder = game.ProgramFolder;
         HandCommands commands;
         const auto record = [this](const char* name) {
             return [this, name](Game&) { ran.push_back(name); };
