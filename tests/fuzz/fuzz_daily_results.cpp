@@ -9,6 +9,7 @@
 #include "store/GameHistory.h"
 #include "store/LineFormat.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -135,8 +136,10 @@ void CheckRecordDay(std::string_view content, const std::vector<std::string>& li
             if (parsed[i] && parsed[i]->Date == today) {
                 const auto updated = ParseResultLine(out[i]);
                 Check(updated.has_value());
-                Check(SameResult(
-                    *updated, DayResult{today, parsed[i]->Wins + won, parsed[i]->Losses + lost}));
+                // A count near the limit stays at it and the line readable.
+                Check(SameResult(*updated,
+                                 DayResult{today, std::min(parsed[i]->Wins + won, LargestDayCount),
+                                           std::min(parsed[i]->Losses + lost, LargestDayCount)}));
             } else {
                 Check(out[i] == lines[i]);
             }
