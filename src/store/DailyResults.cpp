@@ -2,14 +2,12 @@
 #include "store/FileStore.h"
 #include "store/LineFormat.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace bw {
 
 namespace {
-
-// Counts beyond this are not counts of games: the line is taken as damaged.
-constexpr long long LargestCount = 999'999'999'999;
 
 bool EndsWithLineEnd(std::string_view content) {
     return !content.empty() && (content.back() == '\n' || content.back() == '\r');
@@ -25,8 +23,8 @@ std::optional<DayResult> ParseResultLine(std::string_view line) {
     const auto items = ParseLine(line);
     if (!items || items->size() != 3 || (*items)[0].kind != LineItem::Kind::Date)
         return std::nullopt;
-    const auto wins = (*items)[1].Whole(0, LargestCount);
-    const auto losses = (*items)[2].Whole(0, LargestCount);
+    const auto wins = (*items)[1].Whole(0, LargestDayCount);
+    const auto losses = (*items)[2].Whole(0, LargestDayCount);
     if (!wins || !losses)
         return std::nullopt;
     const LineItem& date = (*items)[0];
@@ -54,8 +52,11 @@ std::optional<std::string> RecordDay(std::string_view content, const CalendarDat
     for (const std::string& line : lines) {
         auto result = ParseResultLine(line);
         if (result && result->Date == today) {
-            result->Wins += gamesWon;
-            result->Losses += gamesLost;
+            // A day the file counts near the limit must not be written past
+            // it, where the next reading would take the line as damaged and
+            // the day would drop out of the history.
+            result->Wins = std::min(result->Wins + gamesWon, LargestDayCount);
+            result->Losses = std::min(result->Losses + gamesLost, LargestDayCount);
             updated += FormatResultLine(*result);
             changed = true;
         } else {

@@ -13,6 +13,10 @@ namespace bw {
 
 std::string ResultsFileName(const std::string& playerName);
 
+// Counts beyond this are not counts of games: a line holding one is taken as
+// damaged, and a day's count that would pass it stays at it.
+inline constexpr long long LargestDayCount = 999'999'999'999;
+
 struct DayResult {
     CalendarDate Date;
     long long Wins = 0;

@@ -34,10 +34,23 @@ LineItem Truth(int16_t flag) {
     return LineItem::Truth(flag != False);
 }
 
-// Texts are held as UTF-8 and stored as Windows-1252. A text that the code
-// page cannot hold is written as it stands; reading it back tells.
+// Texts are held as UTF-8 and stored as Windows-1252. Only a caption read
+// from a damaged file holds a character the code page cannot (a byte it
+// leaves undefined reads as U+FFFD): that character is written as "?", as
+// Windows writes it. Written as UTF-8 it would read back as other letters,
+// and more of them with every save.
 LineItem FileText(const std::string& utf8) {
-    return LineItem::Text(Utf8ToCp1252(utf8).value_or(utf8));
+    if (auto bytes = Utf8ToCp1252(utf8))
+        return LineItem::Text(std::move(*bytes));
+    std::string bytes;
+    for (size_t start = 0; start < utf8.size();) {
+        size_t end = start + 1;
+        while (end < utf8.size() && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80)
+            ++end;
+        bytes += Utf8ToCp1252(utf8.substr(start, end - start)).value_or("?");
+        start = end;
+    }
+    return LineItem::Text(std::move(bytes));
 }
 
 // The computer's panel holds its pip total or nothing: a number, or an empty

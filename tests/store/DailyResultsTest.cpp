@@ -3,6 +3,7 @@
 #include "ScriptedRandom.h"
 #include "TempFolder.h"
 #include "store/ExitCommand.h"
+#include "store/GameHistory.h"
 #include "store/Roster.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +83,19 @@ TEST_F(DailyResults, LinesThatDoNotParseAreKeptAsTheyStand) {
     EXPECT_EQ(*RecordDay("garbage", Nov2, 1, 0, true), "garbage\r\n#1996-11-02#,1,0\r\n");
     EXPECT_EQ(*RecordDay("#1996-11-01#,1,1\n", Nov2, 0, 2, true),
               "#1996-11-01#,1,1\n#1996-11-02#,0,2\r\n");
+}
+
+TEST_F(DailyResults, ADayCountedAtTheLimitStaysAtItAndReadable) {
+    // Written past the limit, the line would read as damaged next time and
+    // the day would drop out of the history.
+    folder.Write("Mary.tot", "#2031-01-01#,999999999999,999999999999\r\n#2031-01-02#,1,1\r\n");
+    Exit({2031, 1, 1}, 3, 1, true);
+    const std::string written = folder.Read("Mary.tot");
+    EXPECT_EQ(written, "#2031-01-01#,999999999999,999999999999\r\n#2031-01-02#,1,1\r\n");
+    EXPECT_EQ(HistoryEntries(written).size(), 2u);
+
+    EXPECT_EQ(*RecordDay("#2031-01-01#,999999999998,5\r\n", {2031, 1, 1}, 4, 2, true),
+              "#2031-01-01#,999999999999,7\r\n");
 }
 
 TEST_F(DailyResults, TheExitCommandWritesThePlayersRecordAndEndsTheProgram) {

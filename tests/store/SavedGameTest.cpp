@@ -549,6 +549,28 @@ TEST_F(SavedGameTest, ADamagedFileLeavesTheRunningGameExactlyAsItWas) {
     EXPECT_TRUE(r->host.handVisible);
 }
 
+TEST_F(SavedGameTest, ACaptionWithAByteTheCodePageLeavesUndefinedSavesAsAQuestionMark) {
+    // A damaged file, found by fuzzing the reader: the computer's domino
+    // caption holds 0x90, which Windows-1252 leaves undefined, and an I acute.
+    const std::string damaged =
+        "\"n\",4,7,7,14,21,3\n7,9,0,0\r#FALSE#,#TRUE#,#FALSE#,00\r#FALSE#,#FALSE#,#FALSE#,#FALSE#"
+        "\r0,7,#FALSE#,0.\r\"\",\"\x90\xcd\",\"\",,5,3\n2,2,1\r2,4\n0,0\n0,1\r6,4\r0,3\n0,4\n0,"
+        "5\r0,6\r\n1,1\n1,2\r1,3\r1,4\n1,5\r1,6\r2,2\r2,3\n2,4\n2,5\n2,6\r3,3\r\n3,4\r3,5\n3,6\r4,"
+        "4\n4,5\r4,6\r7,7\r7,7\r7,7\r,,\n,,\n1,6,6\n,,4\r";
+    const SavedGameRead read = ReadSavedGame(damaged, GameState{});
+    ASSERT_TRUE(read.game) << read.problem;
+    EXPECT_EQ(read.game->hand.ComputerSelected, "\xEF\xBF\xBD\xC3\x8D"); // U+FFFD, I acute
+
+    // Saved, the undefined byte becomes "?" and the rest stays in the code
+    // page; opened and saved again, the file is the same to the byte.
+    const std::string saved = WriteSavedGame(read.game->state, read.game->hand);
+    EXPECT_THAT(saved, HasSubstr("\"\",\"?\xCD\",\"\","));
+    const SavedGameRead again = ReadSavedGame(saved, GameState{});
+    ASSERT_TRUE(again.game) << again.problem;
+    EXPECT_EQ(again.game->hand.ComputerSelected, "?\xC3\x8D");
+    EXPECT_EQ(WriteSavedGame(again.game->state, again.game->hand), saved);
+}
+
 TEST_F(SavedGameTest, ALineOfPlayItemWrittenAsNothingReadsAsZero) {
     auto r = Start(MakePosition(StatusPlayerTurn));
     std::vector<std::string> lines = Lines(Save(*r, "game.txt"));
