@@ -215,9 +215,9 @@ class Person:
         self.x.key("Return")
 
     def file_dialog(self, title, path):
-        w = self.wait_for(f'the dialog "{title}"',
-                          lambda: next(iter(self.windows(title.replace(".", "[.]"))), None))
-        time.sleep(0.3)
+        self.wait_for(f'the dialog "{title}"',
+                      lambda: next(iter(self.windows(title.replace(".", "[.]"))), None))
+        time.sleep(0.6)  # the file name box takes the keys once the dialog is up
         self.x.type_text(path)
         self.x.key("Return")
         self.wait_for("the file dialog to close", lambda: not self.windows(title.replace(".", "[.]")))
