@@ -70,15 +70,6 @@ struct Turn {
 
 // Whether ShowComputerHand compacts the hand yet; a round can only be seen to
 // end by the computer going out once it does.
-bool ShowComputerHandCompacts() {
-    FakeHost host;
-    ClockRandom random(1);
-    Game game(host, random);
-    SetComputerHand(game.state, {{7, 7}, {3, 4}});
-    ShowComputerHand(game);
-    return game.state.ComputerCount == 1;
-}
-
 TEST(ComputerTurn, DoesNothingOutsideTheComputersTurn) {
     for (int16_t status : {StatusPick, StatusDrawing, StatusSetDomino, StatusPlayerTurn}) {
         Turn t(4, 2);
@@ -368,8 +359,6 @@ TEST(ComputerTurn, AFailureStillGivesBackTheWindowsAndTheTurn) {
 }
 
 TEST(ComputerTurn, GoingOutKeepsTheNewRoundsPrompt) {
-    if (!ShowComputerHandCompacts())
-        GTEST_SKIP() << "ShowComputerHand does not compact the hand yet";
     for (int16_t winnerStarts : {False, True}) {
         FakeHost host;
         ClockRandom random(11);
