@@ -3,8 +3,11 @@
 // windows call (clicks on the pick grid, the hand, the end boxes and the
 // strip, and "Can't Play"). Prints one "name: value" line per figure.
 //
-//   selfplay [--rounds N] [--seed S] [--expert] [--check]
+//   selfplay [--rounds N] [--seed S] [--expert] [--target 100|200|300|400]
+//            [--winner-starts] [--check]
 //
+// --target plays games to that score instead of a game per round;
+// --winner-starts lets the winner of a round draw first in the next one.
 // --check tests the state after every move and stops at the first fault.
 #include "NullHost.h"
 #include "core/Game.h"
@@ -13,6 +16,7 @@
 #include "core/Round.h"
 #include "core/Startup.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +35,8 @@ struct Options {
     long rounds = 10000;
     uint64_t seed = 1;
     bool expert = false;
+    int target = 0; // 0: every round is a game of its own
+    bool winnerStarts = false;
     bool check = false;
 };
 
@@ -44,6 +50,8 @@ struct Figures {
     long plays = 0;
     long draws = 0;
     long handLimitPasses = 0;
+    long gamesWon = 0; // games to a target score, by the player
+    long gamesLost = 0;
 };
 
 [[noreturn]] void Fail(const std::string& what) {
@@ -72,6 +80,8 @@ public:
         SetStripGeometry(s_, StripLabels{});
         SetStartValues(game_);
         s_.PlayAtExpertLevel = options.expert ? True : False;
+        s_.GameScore = static_cast<int16_t>(options.target);
+        s_.WinnerRestartsGame = options.winnerStarts ? True : False;
         s_.GameDelay = 0;
         s_.GameStatus = StatusPick;
     }
@@ -80,19 +90,30 @@ public:
 
     void Play() {
         while (figures_.rounds < options_.rounds) {
+            resultsThisRound_ = 0;
+            const long roundsBefore = figures_.rounds;
             Step();
-            if (options_.check)
+            if (options_.check) {
                 Check("after a move");
+                if (figures_.rounds != roundsBefore)
+                    CheckNextOpening();
+            }
         }
     }
 
     void RoundEnded(const std::string& message) {
-        if (options_.check)
+        if (options_.check) {
             Check("at the end of the round");
+            if (!s_.RoundEnding)
+                Violation("a result was shown outside the end of a round");
+            if (++resultsThisRound_ > 1)
+                Violation("a second result was shown for one round");
+            CheckPoints(message);
+        }
         ++figures_.rounds;
         if (s_.PlayerSelectedValue > s_.ComputerSelectedValue)
             ++figures_.startedByPlayer;
-        const bool blocked = message.find("The Boneyard is empty") != std::string::npos;
+        const bool blocked = message.find("Nobody has a Domino") != std::string::npos;
         if (blocked)
             ++figures_.blocked;
         if (message.rfind("The Game Is Tied", 0) == 0)
@@ -105,6 +126,10 @@ public:
             figures_.plays += s_.DominoLeftCount + s_.DominoRightCount - 1;
         if (s_.BoneyardCount == BoneyardAfterDraw)
             figures_.draws += BoneyardAfterDraw - UntakenBoneyardSlots();
+        if (message.rfind("..You Have Won The Game..", 0) == 0)
+            ++figures_.gamesWon;
+        if (message.rfind("The Computer Won This Game", 0) == 0)
+            ++figures_.gamesLost;
         turns_ = 0;
         openingClicks_ = 0;
     }
@@ -268,6 +293,51 @@ private:
 
     static bool ValidHalf(int v) { return v >= 0 && v <= 6; }
 
+    // The score of a game to a target, as the result of a round leaves it:
+    // points only for going out, a won game starts again from nothing, and
+    // the round's start copies follow the points.
+    void CheckPoints(const std::string& message) {
+        const int target = options_.target;
+        if (target == 0) {
+            if (s_.PlayerPoints != 0 || s_.ComputerPoints != 0)
+                Violation("points were counted with every round a game of its own");
+            return;
+        }
+        const bool gameWon = message.rfind("..You Have Won The Game..", 0) == 0;
+        const bool gameLost = message.rfind("The Computer Won This Game", 0) == 0;
+        if (gameWon != (s_.PlayerPoints >= target) || gameLost != (s_.ComputerPoints >= target))
+            Violation("the game's end and the points " + std::to_string(s_.PlayerPoints) + "/" +
+                      std::to_string(s_.ComputerPoints) + " disagree");
+        if (s_.PlayerPoints < 0 || s_.ComputerPoints < 0)
+            Violation("negative points");
+        if (s_.PlayerPointsAtRoundStart != s_.PlayerPoints ||
+            s_.ComputerPointsAtRoundStart != s_.ComputerPoints)
+            Violation("the round-start points do not follow the points");
+    }
+
+    // Where the last result left the next round: who draws first.
+    void CheckNextOpening() {
+        if (s_.RoundEnding)
+            Violation("the end of the round is still marked after it");
+        if (s_.PlayerPoints >= std::max(options_.target, 1) ||
+            s_.ComputerPoints >= std::max(options_.target, 1))
+            Violation("a score at the target outlived the end of its game");
+        if (!options_.winnerStarts) {
+            if (s_.GameStatus != StatusPick)
+                Violation("a round opened without the pick");
+            return;
+        }
+        if (s_.GameStatus != StatusDrawing)
+            Violation("with the winner starting, a round opened without its draw");
+        const bool playerFirst = s_.PlayerSelectedValue == 5 && s_.ComputerSelectedValue == 3;
+        const bool computerFirst = s_.PlayerSelectedValue == 3 && s_.ComputerSelectedValue == 5;
+        if (!playerFirst && !computerFirst)
+            Violation("pick values " + std::to_string(s_.PlayerSelectedValue) + "/" +
+                      std::to_string(s_.ComputerSelectedValue) + " name no starter");
+        if (computerFirst != (s_.ComputerCount == 7))
+            Violation("the side drawing first is not the side that drew");
+    }
+
     // Checks a hand: compact, within the limit, nothing past its count.
     void CheckHand(const char* name, const int16_t (&hand)[3][Slots + 1], int count, long total,
                    int seen[7][7], const char* when) {
@@ -363,6 +433,7 @@ private:
     Figures figures_;
     int turns_ = 0;
     int openingClicks_ = 0;
+    int resultsThisRound_ = 0;
 };
 
 void SelfPlayHost::ShowWinnerWindow(const std::string& message, int) {
@@ -392,10 +463,18 @@ Options ParseOptions(int argc, char** argv) {
                 options.seed = std::stoull(value());
             } else if (arg == "--expert") {
                 options.expert = true;
+            } else if (arg == "--target") {
+                options.target = std::stoi(value());
+                if (options.target != 100 && options.target != 200 && options.target != 300 &&
+                    options.target != 400)
+                    Fail("--target must be 100, 200, 300 or 400");
+            } else if (arg == "--winner-starts") {
+                options.winnerStarts = true;
             } else if (arg == "--check") {
                 options.check = true;
             } else {
-                Fail("unknown option " + arg + " (use --rounds N, --seed S, --expert, --check)");
+                Fail("unknown option " + arg +
+                     " (use --rounds N, --seed S, --expert, --target T, --winner-starts, --check)");
             }
         } catch (const std::logic_error&) {
             Fail("not a number after " + arg);
@@ -437,6 +516,15 @@ int main(int argc, char** argv) {
     std::printf("mean plays per round: %.2f\n", f.plays / rounds);
     std::printf("mean draws per round: %.2f\n", f.draws / rounds);
     std::printf("hand-limit passes: %ld\n", f.handLimitPasses);
+    // Only the settings that are not the defaults add lines, so the figures of
+    // a plain run keep their shape.
+    if (options.target != 0) {
+        std::printf("target score: %d\n", options.target);
+        std::printf("games won by the player: %ld\n", f.gamesWon);
+        std::printf("games won by the computer: %ld\n", f.gamesLost);
+    }
+    if (options.winnerStarts)
+        std::printf("winner starts: yes\n");
     std::printf("rounds per second: %.0f\n", seconds > 0 ? rounds / seconds : 0.0);
     std::printf("rounds per processor second: %.0f\n",
                 processorSeconds > 0 ? rounds / processorSeconds : 0.0);

@@ -36,7 +36,7 @@ void RefuseDrawAtLimit(Game& game) {
 void BoneyardClick(Game& game) {
     GameState& s = game.state;
 
-    if (s.GameStatus != StatusSetDomino && s.GameStatus != StatusPlayerTurn)
+    if (s.RoundEnding || (s.GameStatus != StatusSetDomino && s.GameStatus != StatusPlayerTurn))
         return;
     // The player draws only when nothing fits; before the line exists there
     // is nothing to fit.

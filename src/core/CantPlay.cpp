@@ -7,7 +7,9 @@ namespace bw {
 void CantPlay(Game& game) {
     GameState& s = game.state;
 
-    if (s.GameStatus != StatusPlayerTurn)
+    // A pass while the round is being ended would start the computer's turn
+    // or a second end inside the first.
+    if (s.RoundEnding || s.GameStatus != StatusPlayerTurn)
         return;
     s.PlayerCantPlay = False;
     s.ComputerCantPlay = False;

@@ -75,6 +75,9 @@ struct GameState {
     int16_t ComputerHasDrawn = False;
     int16_t PlayerCantPlay = False;
     int16_t ComputerCantPlay = False;
+    // True from the first pause of a finished round's end until the next
+    // round's first prompt. Never saved: a round is never saved while it ends.
+    bool RoundEnding = false;
 
     // --- Opening and points (kept by the play-field window). ---
     int PlayerSelectedValue = 0;

@@ -17,15 +17,13 @@ std::string WrongSelectionText(const GameState& s) {
 
 // The answer to a click that plays nothing. The pause leaves input live, so a
 // click meanwhile is handled in full: it may play, run the computer's turn or
-// even end the round. The prompt comes back only if nothing has replaced the
-// answer and the player is still to move.
+// even end the round. The prompt comes back whenever the player is still to
+// move; a round that ended meanwhile has left its own prompt.
 void WrongSelection(Game& game) {
     GameState& s = game.state;
-    const std::string wrong = WrongSelectionText(s);
-    SetStatus(game, 1, wrong);
+    SetStatus(game, 1, WrongSelectionText(s));
     Pause(game, WrongSelectionPause);
-    const bool playersMove = s.GameStatus == StatusSetDomino || s.GameStatus == StatusPlayerTurn;
-    if (playersMove && game.host.Status(1) == wrong)
+    if (s.GameStatus == StatusSetDomino || s.GameStatus == StatusPlayerTurn)
         SetStatus(game, 1, s.PlayerName + ", Click the Left Mouse on One of your Dominos.");
 }
 
@@ -50,6 +48,9 @@ void TakeSelectedFromHand(Game& game, int p, int q) {
     s.PlayerDominos[1][s.SelectedBone] = EmptyHalf;
     s.PlayerDominos[2][s.SelectedBone] = EmptyHalf;
     s.PlayerHasClicked = False;
+    // A player who has just played could play: a pass claimed at the hand
+    // limit must not outlive it and later end the round as blocked.
+    s.PlayerCantPlay = False;
 }
 
 void LaySetDomino(Game& game, int a, int b) {
@@ -70,6 +71,7 @@ void LaySetDomino(Game& game, int a, int b) {
     s.PlayerDominos[1][s.SelectedBone] = EmptyHalf;
     s.PlayerDominos[2][s.SelectedBone] = EmptyHalf;
     s.PlayerHasClicked = False;
+    s.PlayerCantPlay = False;
     PlaceOnLine(game);
     DrawPlayerHand(game);
     PassTurnToComputer(game);
@@ -121,6 +123,8 @@ void PlaySelected(Game& game) {
 } // namespace
 
 void PlayFieldClick(Game& game) {
+    if (game.state.RoundEnding)
+        return; // the round is being ended: no pick, draw or play reaches it
     switch (game.state.GameStatus) {
     case StatusPick:
         PickFirstPlayer(game);

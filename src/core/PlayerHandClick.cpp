@@ -18,6 +18,8 @@ constexpr double HalfHeightPx = 30;
 void PlayerHandClick(Game& game) {
     GameState& s = game.state;
 
+    if (s.RoundEnding)
+        return; // the hand on show belongs to a round that is being ended
     if (s.HandMouseY < HandTop || s.HandMouseY > HandTop + BoneHeightPx)
         return; // above or below the row of dominoes
 

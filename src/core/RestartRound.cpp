@@ -7,6 +7,11 @@ namespace bw {
 void RestartRound(Game& game) {
     GameState& s = game.state;
 
+    // The round being ended still has its result to work out and record; a
+    // new deal under it would be scored in its place.
+    if (s.RoundEnding)
+        return;
+
     ClearSurfaces(game);
     NewRound(game);
 
@@ -39,6 +44,12 @@ void RestartRound(Game& game) {
         s.GameStatus = StatusPick;
         SetStatus(game, 1, s.PlayerName + ", Select a Bone..");
     }
+    // Equal pick values name no side to start (before the first pick, or in
+    // a game opened from a file written by hand): the round opens with the
+    // pick, under the pick grid's own prompt. Keeping the phase would leave
+    // the player to move on an empty line with the whole set in the grid.
+    if (s.WinnerRestartsGame == True && s.PlayerSelectedValue == s.ComputerSelectedValue)
+        s.GameStatus = StatusPick;
 }
 
 } // namespace bw

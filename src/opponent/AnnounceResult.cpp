@@ -4,15 +4,14 @@ namespace bw {
 
 void AnnounceResult(Game& game, const std::string& text, int width) {
     GameState& s = game.state;
-    // The round is over: a click on the strip or the field, or a command,
-    // must not reach it while the result is on screen. The result window
-    // itself is not one of the locked windows and stays live.
-    LockInput(game);
+    // Only the end of a round announces, and it holds the game's input
+    // locked from its first pause on: no click or command reaches the round
+    // while its result is read. The result window itself is not one of the
+    // locked windows and stays live.
     s.WinnerMessage = text;
     s.WinnerMessageWidth = static_cast<int16_t>(width);
     game.host.ShowWinnerWindow(text, width);
     game.host.WaitForWinnerWindow();
-    UnlockInput(game);
 }
 
 } // namespace bw

@@ -78,7 +78,6 @@ void ClearLastPlaysAndHide(Game& game) {
 void Blocked(Game& game) {
     GameState& s = game.state;
     Pause(game, s.GameDelay);
-    UnlockInput(game);
 
     if (s.PlayerHandTotal < s.ComputerHandTotal) {
         ClearLastPlaysAndHide(game);
@@ -108,17 +107,52 @@ void Blocked(Game& game) {
     }
 }
 
+// The end of a round pauses, waits for the result window and may let the
+// computer draw the next hand, and every wait lets window events through. For
+// the whole of it, from the first pause to the next round's first prompt, the
+// game's input stays locked and RoundEnding tells the rules to ignore every
+// click and command that could start or end a round: one given meanwhile would
+// act on a round whose result is being worked out.
+class EndingRound {
+public:
+    explicit EndingRound(Game& game) : game_(game) {
+        game_.state.RoundEnding = true;
+        LockInput(game_);
+    }
+    EndingRound(const EndingRound&) = delete;
+    EndingRound& operator=(const EndingRound&) = delete;
+    ~EndingRound() {
+        game_.state.RoundEnding = false;
+        try {
+            UnlockInput(game_);
+        } catch (...) {
+            // The windows are going away; nothing is left to enable.
+        }
+    }
+
+private:
+    Game& game_;
+};
+
 } // namespace
 
 void CheckRoundEnd(Game& game) {
     const GameState& s = game.state;
+    // A round ends once: a call from inside the end of a round finds the
+    // round already being ended.
+    if (s.RoundEnding)
+        return;
     // One end at most per call: the next round has reset the counts and flags.
-    if (s.PlayerCount == 0)
+    if (s.PlayerCount == 0) {
+        EndingRound ending(game);
         PlayerWentOut(game);
-    else if (s.ComputerCount == 0)
+    } else if (s.ComputerCount == 0) {
+        EndingRound ending(game);
         ComputerWentOut(game);
-    else if (s.ComputerCantPlay == True && s.PlayerCantPlay == True)
+    } else if (s.ComputerCantPlay == True && s.PlayerCantPlay == True) {
+        EndingRound ending(game);
         Blocked(game);
+    }
 }
 
 } // namespace bw

@@ -19,6 +19,9 @@ const char* const YourTurnPrompt = ", Click the Left Mouse on One of your Domino
 
 using Placement = void (*)(Game&);
 
+// Every scan of the hand keeps ComputerBoneIndex on the slot it examines, so
+// after a turn it names the last domino looked at, whether the turn played,
+// drew or passed; when a scan chooses, it names the domino to play.
 bool PlaySlot(Game& game, int slot, Placement placement) {
     game.state.ComputerBoneIndex = static_cast<int16_t>(slot);
     placement(game);
@@ -36,8 +39,9 @@ bool PlayerShows(const GameState& s, int value) {
 // domino (p, q) fits with a non-double whose new open value is not `other`,
 // the other half of the player's domino.
 bool CoverEnd(Game& game, int end, int other, Placement byFirst, Placement bySecond) {
-    const GameState& s = game.state;
+    GameState& s = game.state;
     for (int i = 1; i <= s.ComputerCount; ++i) {
+        s.ComputerBoneIndex = static_cast<int16_t>(i); // the slot under examination
         const int a = s.ComputerDominos[1][i];
         const int b = s.ComputerDominos[2][i];
         if (a == end && b != end && b != other)
@@ -69,8 +73,9 @@ bool BlockLastDomino(Game& game, int left, int right) {
 // Pass E2: open only values the player does not hold. Once a placement of a
 // slot would open a value the player holds, the slot is passed over whole.
 bool KeepPlayerShort(Game& game, int left, int right) {
-    const GameState& s = game.state;
+    GameState& s = game.state;
     for (int i = 1; i <= s.ComputerCount; ++i) {
+        s.ComputerBoneIndex = static_cast<int16_t>(i); // the slot under examination
         const int a = s.ComputerDominos[1][i];
         const int b = s.ComputerDominos[2][i];
         const struct {
@@ -96,8 +101,9 @@ bool KeepPlayerShort(Game& game, int left, int right) {
 
 // Pass D: a double goes before every other domino, left before right.
 bool DoublesFirst(Game& game, int left, int right) {
-    const GameState& s = game.state;
+    GameState& s = game.state;
     for (int i = 1; i <= s.ComputerCount; ++i) {
+        s.ComputerBoneIndex = static_cast<int16_t>(i); // the slot under examination
         const int a = s.ComputerDominos[1][i];
         if (a != s.ComputerDominos[2][i])
             continue;
@@ -111,8 +117,9 @@ bool DoublesFirst(Game& game, int left, int right) {
 
 // Pass F: the first domino that fits, left before right, first half first.
 bool FirstFit(Game& game, int left, int right) {
-    const GameState& s = game.state;
+    GameState& s = game.state;
     for (int i = 1; i <= s.ComputerCount; ++i) {
+        s.ComputerBoneIndex = static_cast<int16_t>(i); // the slot under examination
         const int a = s.ComputerDominos[1][i];
         const int b = s.ComputerDominos[2][i];
         if (a == left)

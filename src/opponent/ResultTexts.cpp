@@ -1,15 +1,23 @@
 #include "opponent/ResultTexts.h"
+#include "core/Matching.h"
 #include "core/Text.h"
 
 namespace bw {
 
 namespace {
 
-// The body of the three blocked texts in which somebody wins: the rule, then
-// both hands. The sentences differ in their joints, so each text keeps its own.
-std::string BlockedRule(const char* gameOrRound) {
-    return std::string("The Boneyard is empty, and Nobody has a ") +
-           "Domino which can be played.  Whoever has " + "the Lowest Value of Dominos Wins the " +
+// Why a blocked round is over. Mostly the boneyard is empty as well; a round
+// that ends with both hands full and stuck still has dominoes to draw, and its
+// text does not claim otherwise.
+std::string NobodyCanPlay(const GameState& s) {
+    return std::string(BoneyardHasDomino(s) ? "" : "The Boneyard is empty, and ") +
+           "Nobody has a " + "Domino which can be played.  ";
+}
+
+// The body of the blocked texts in which somebody wins: the rule, then both
+// hands. The sentences differ in their joints, so each text keeps its own.
+std::string BlockedRule(const GameState& s, const char* gameOrRound) {
+    return NobodyCanPlay(s) + "Whoever has " + "the Lowest Value of Dominos Wins the " +
            gameOrRound + ".  ";
 }
 
@@ -52,25 +60,23 @@ std::string ResultText(ResultId which, const GameState& s, const std::string& pl
         const bool game = which == ResultId::B1;
         return std::string(game ? "      ..You Win This Game...\n"
                                 : "     ..You Win This Round..\n") +
-               BlockedRule(game ? "Game" : "Round") + "Your " + pc + " Dominos have a Value of " +
-               pht + ", and " + "the Computer's " + cc + " Dominos have a Value of " + cht +
-               ".  Your Score will not be increased.";
+               BlockedRule(s, game ? "Game" : "Round") + "Your " + pc +
+               " Dominos have a Value of " + pht + ", and " + "the Computer's " + cc +
+               " Dominos have a Value of " + cht + ".  Your Score will not be increased.";
     }
     case ResultId::B3:
     case ResultId::B4: {
         const bool game = which == ResultId::B3;
         return std::string(game ? "The Computer Wins The Game\n"
                                 : "The Computer Wins This Round\n") +
-               BlockedRule(game ? "Game" : "Round") + "Your " + pc + " Dominos have a Value of " +
-               pht + ".  " + "The Computer's " + cc + " Dominos have a Value of " + cht +
-               ".  The Computer's Score will not be increased.";
+               BlockedRule(s, game ? "Game" : "Round") + "Your " + pc +
+               " Dominos have a Value of " + pht + ".  " + "The Computer's " + cc +
+               " Dominos have a Value of " + cht + ".  The Computer's Score will not be increased.";
     }
     case ResultId::T:
-        return "The Game Is Tied..No Winner\n" +
-               std::string("The Boneyard is empty, and Nobody has a ") +
-               "Domino which can be played.  " + "Your " + pc + " Dominos have a Value of " + pht +
-               ".  " + "The Computer's " + cc + " Dominos have a Value of " + cht +
-               ".  The Round has to be Played over.";
+        return "The Game Is Tied..No Winner\n" + NobodyCanPlay(s) + "Your " + pc +
+               " Dominos have a Value of " + pht + ".  " + "The Computer's " + cc +
+               " Dominos have a Value of " + cht + ".  The Round has to be Played over.";
     case ResultId::G1:
         return "..You Have Won The Game..\n" + std::string("The Computer has ") + cc +
                " Dominos remaining." + "with a value of " + cht + ".  Your Score of " +

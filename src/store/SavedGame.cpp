@@ -180,6 +180,10 @@ void SaveGame(Game& game) {
 }
 
 void OpenGame(Game& game) {
+    // A game opened while a round is being ended would be scored as that
+    // round's result.
+    if (game.state.RoundEnding)
+        return;
     Host& host = game.host;
     host.HideHandWindow();
     const std::string file = host.AskOpenFileName(OpenGameTitle, SavedGameExtension,

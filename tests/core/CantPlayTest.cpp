@@ -8,7 +8,7 @@ using CantPlayTest = TurnFixture;
 // The round ended blocked: its one result is a blocked round's text.
 bool EndedBlocked(const FakeHost& host, const GameState&) {
     return host.results.size() == 1 &&
-           host.results[0].text.find("The Boneyard is empty, and Nobody has a ") !=
+           host.results[0].text.find("Nobody has a Domino which can be played.") !=
                std::string::npos;
 }
 
@@ -96,7 +96,9 @@ TEST_F(CantPlayTest, AFullHandAndAComputerThatCanNeitherPlayNorDrawEndTheRound) 
     Boneyard({{2, 4}});
     ComputerHand({{1, 6}, {0, 6}, {6, 6}, {3, 6}, {4, 6}, {1, 1}, {0, 0}, {6, 6}, {1, 6}, {0, 6}});
     CantPlay(game);
-    EXPECT_TRUE(EndedBlocked(host, s));
+    ASSERT_TRUE(EndedBlocked(host, s));
+    // The 2-4 is still in the boneyard: the text does not say it is empty.
+    EXPECT_EQ(host.results[0].text.find("Boneyard"), std::string::npos);
 }
 
 } // namespace

@@ -177,7 +177,7 @@ TEST_F(PlayFieldClickTest, IgnoredDuringTheComputersTurn) {
 
 // The wrong-selection pause leaves input live: what a click does meanwhile
 // decides whether the prompt comes back afterwards.
-TEST_F(PlayFieldClickTest, APlayDuringTheWrongSelectionPauseIsNotOverwritten) {
+TEST_F(PlayFieldClickTest, APlayDuringTheWrongSelectionPauseStandsAndThePromptFollows) {
     Hand({{3, 3}, {2, 6}, {0, 0}});
     bool clicked = false;
     size_t statusesAfterPlay = 0;
@@ -191,8 +191,10 @@ TEST_F(PlayFieldClickTest, APlayDuringTheWrongSelectionPauseIsNotOverwritten) {
     };
     ClickBox(SetBox); // nothing selected
     EXPECT_EQ(LeftEntry(s, 2), (Entry{2, 2, 6}));
-    EXPECT_EQ(host.statusHistory[1].size(), statusesAfterPlay);
-    EXPECT_NE(host.status[1], WrongText());
+    // The computer has answered and handed back; the player is to move, so
+    // the prompt is given once more and nothing else.
+    EXPECT_EQ(host.statusHistory[1].size(), statusesAfterPlay + 1);
+    EXPECT_EQ(host.status[1], ClickPrompt());
     EXPECT_EQ(s.GameStatus, StatusPlayerTurn);
 }
 
@@ -208,7 +210,10 @@ TEST_F(PlayFieldClickTest, ThePromptComesBackOnlyWhileThePlayerIsToMove) {
         {"the round ends, next opens with a pick", StatusPick, "Ann, Select a Bone..", false},
         {"the round ends, panel 1 untouched", StatusPick, nullptr, false},
         {"the next round is drawn first", StatusDrawing, nullptr, false},
-        {"a new prompt at the player's move", StatusPlayerTurn, "Ann, something else", false},
+        // The phase alone decides: a domino selected meanwhile gets the
+        // prompt too.
+        {"a selection at the player's move", StatusPlayerTurn,
+         "Ann, Click on a 3 Domino or a 3 Domino in the Playfield.", true},
     };
     for (const Meanwhile& c : cases) {
         SCOPED_TRACE(c.what);
@@ -232,7 +237,7 @@ TEST_F(PlayFieldClickTest, ThePromptComesBackOnlyWhileThePlayerIsToMove) {
     }
 }
 
-TEST_F(PlayFieldClickTest, AWrongSelectionDuringThePauseGivesOnePromptBack) {
+TEST_F(PlayFieldClickTest, AWrongSelectionDuringThePauseGetsItsOwnPromptBack) {
     bool clicked = false;
     host.duringPause = [&] {
         if (clicked)
@@ -242,7 +247,39 @@ TEST_F(PlayFieldClickTest, AWrongSelectionDuringThePauseGivesOnePromptBack) {
     };
     ClickBox(SetBox);
     EXPECT_EQ(host.statusHistory[1],
-              (std::vector<std::string>{WrongText(), WrongText(), ClickPrompt()}));
+              (std::vector<std::string>{WrongText(), WrongText(), ClickPrompt(), ClickPrompt()}));
+}
+
+// A pass claimed at the hand limit must not outlive the player's next play:
+// the computer running out of moves later would otherwise end the round as
+// blocked while the player still holds dominoes that fit.
+TEST_F(PlayFieldClickTest, APlayClearsAPassClaimedAtTheHandLimit) {
+    // Ten dominoes, none with a 2 or a 5; the line is 2-5.
+    Hand({{3, 3}, {0, 0}, {0, 1}, {1, 1}, {0, 3}, {1, 3}, {0, 4}, {1, 4}, {4, 4}, {3, 4}});
+    // The computer opens a 3 with 2-3; then it has only 6-6, and the two
+    // dominoes left to draw fit neither 3 nor 5.
+    ComputerHand({{2, 3}, {6, 6}});
+    Boneyard({{2, 2}, {2, 6}});
+
+    Select(1); // 3-3
+    ClickBox(SetBox);
+    ASSERT_EQ(host.status[1], ClickPrompt()) << "3-3 fits neither 2 nor 5";
+    s.BoneyardMouseX = s.BoneyardRowLeft + 90;
+    BoneyardClick(game); // the limit: the turn passes, the computer lays 2-3
+    ASSERT_EQ(host.messages.size(), 1u);
+    ASSERT_EQ(s.LeftEnd(), 3);
+    ASSERT_EQ(s.PlayerHasClicked, True) << "the selection of 3-3 survives";
+
+    ClickBox(s.LeftEndBox); // 3-3 is played; the computer draws the boneyard empty
+
+    EXPECT_EQ(LeftEntry(s, 3), (Entry{3, 3, 3}));
+    EXPECT_EQ(UntakenInBoneyard(), 0);
+    EXPECT_EQ(s.ComputerCantPlay, True);
+    EXPECT_EQ(s.PlayerCantPlay, False);
+    EXPECT_TRUE(host.results.empty()) << "the round goes on: the player holds 0-3, 1-3 and 3-4";
+    EXPECT_EQ(s.GameStatus, StatusPlayerTurn);
+    EXPECT_EQ(s.PlayerCount, 9);
+    EXPECT_EQ(s.GamesLost, 0);
 }
 
 } // namespace

@@ -147,15 +147,17 @@ TEST_P(RestartRoundTest, OpensTheRoundAgain) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RestartRoundTest,
-    ::testing::Values(
-        RestartCase{"PickAgain", False, 9, 4, StatusPick, 9, 4, "Ann, Select a Bone..", false},
-        RestartCase{"PlayerDrawsFirstAgain", True, 9, 4, StatusDrawing, 5, 3,
-                    "Ann,  Select 7 Bones..", false},
-        RestartCase{"ComputerDrawsFirstAgain", True, 2, 8, StatusDrawing, 3, 5,
-                    "Ann, Select 7 Dominos..", true},
-        // Before any pick both values are 0: neither side starts, the phase
-        // stays and the prompt is the pick grid's.
-        RestartCase{"BeforeAnyPick", True, 0, 0, StatusPlayerTurn, 0, 0, nullptr, false}),
+    ::testing::Values(RestartCase{"PickAgain", False, 9, 4, StatusPick, 9, 4,
+                                  "Ann, Select a Bone..", false},
+                      RestartCase{"PlayerDrawsFirstAgain", True, 9, 4, StatusDrawing, 5, 3,
+                                  "Ann,  Select 7 Bones..", false},
+                      RestartCase{"ComputerDrawsFirstAgain", True, 2, 8, StatusDrawing, 3, 5,
+                                  "Ann, Select 7 Dominos..", true},
+                      // Equal values name no side to start (both 0 before any pick, or a
+                      // game opened from a file written by hand): the round opens with the
+                      // pick, under the pick grid's prompt.
+                      RestartCase{"BeforeAnyPick", True, 0, 0, StatusPick, 0, 0, nullptr, false},
+                      RestartCase{"EqualPickValues", True, 5, 5, StatusPick, 5, 5, nullptr, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RestartRound, BeforeAnyPickSinceStartKeepsThePick) {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace bw {
 namespace {
@@ -178,6 +180,233 @@ TEST(CheckRoundEnd, EveryResultTextOfAScriptedPosition) {
         EXPECT_EQ(result.width, c.width) << c.name;
         EXPECT_EQ(e.s.WinnerMessage, c.text) << c.name;
         EXPECT_EQ(e.s.WinnerMessageWidth, c.width) << c.name;
+    }
+}
+
+// Every way a round that was won ends, with and without the winner starting:
+// the pause before the result, the score panels the result leaves, and who
+// draws first in the next round.
+TEST(CheckRoundEnd, EveryWinOpensTheNextRoundAsItShould) {
+    enum Outcome { PlayerOut, ComputerOut };
+    struct Case {
+        const char* name;
+        Outcome outcome;
+        int16_t target;
+        int playerPoints, computerPoints;
+        bool winnerStarts;
+        std::vector<std::string> pauses; // before the result, in order
+        const char* panel2;
+        const char* panel3;
+        int pick, computerPick; // 0, 0: the pick values are left as they were
+        int16_t status;
+        const char* prompt; // the last prompt of panel 1
+        bool computerDrew;
+        int won, lost;
+    } cases[] = {
+        {"P1",
+         PlayerOut,
+         0,
+         0,
+         0,
+         false,
+         {"Pause 0.6"},
+         "",
+         "",
+         0,
+         0,
+         StatusPick,
+         "Ann, Select a Bone..",
+         false,
+         1,
+         0},
+        {"P2",
+         PlayerOut,
+         200,
+         40,
+         60,
+         true,
+         {"Pause 0.6"},
+         "Ann's Score=53",
+         "Computer's Score=13",
+         5,
+         3,
+         StatusDrawing,
+         "Ann,  Select 7 Bones..",
+         false,
+         0,
+         0},
+        {"C1",
+         ComputerOut,
+         0,
+         0,
+         0,
+         false,
+         {"Pause 0.6"},
+         "",
+         "",
+         0,
+         0,
+         StatusPick,
+         "Ann, Select a Bone..",
+         false,
+         0,
+         1},
+        {"C2",
+         ComputerOut,
+         200,
+         40,
+         60,
+         false,
+         {"Pause 0.6"},
+         "Ann's Score=40",
+         "Computer's Score=74",
+         0,
+         0,
+         StatusPick,
+         "Ann, Select a Bone..",
+         false,
+         0,
+         0},
+        {"C2 winner starts",
+         ComputerOut,
+         200,
+         40,
+         60,
+         true,
+         {"Pause 0.6"},
+         "Ann's Score=40",
+         "Computer's Score=74",
+         3,
+         5,
+         StatusDrawing,
+         "Ann, Select 7 Dominos..",
+         true,
+         0,
+         0},
+        {"G1",
+         PlayerOut,
+         100,
+         90,
+         30,
+         false,
+         {"Pause 0.6", "Pause 1"},
+         "",
+         "",
+         0,
+         0,
+         StatusPick,
+         "Ann, Select a Bone..",
+         false,
+         1,
+         0},
+        {"G1 winner starts",
+         PlayerOut,
+         100,
+         90,
+         30,
+         true,
+         {"Pause 0.6", "Pause 1"},
+         "",
+         "",
+         5,
+         3,
+         StatusDrawing,
+         "Ann,  Select 7 Bones..",
+         false,
+         1,
+         0},
+        {"G2",
+         ComputerOut,
+         100,
+         50,
+         95,
+         false,
+         {"Pause 0.6", "Pause 1"},
+         "",
+         "",
+         0,
+         0,
+         StatusPick,
+         "Ann, Select a Bone..",
+         false,
+         0,
+         1},
+        {"G2 winner starts",
+         ComputerOut,
+         100,
+         50,
+         95,
+         true,
+         {"Pause 0.6", "Pause 1"},
+         "",
+         "",
+         3,
+         5,
+         StatusDrawing,
+         "Ann, Select 7 Dominos..",
+         true,
+         0,
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        End e;
+        e.s.GameScore = c.target;
+        e.s.PlayerPoints = c.playerPoints;
+        e.s.ComputerPoints = static_cast<int16_t>(c.computerPoints);
+        e.s.WinnerRestartsGame = c.winnerStarts ? True : False;
+        e.s.PlayerSelectedValue = 7;
+        e.s.ComputerSelectedValue = 8;
+        if (c.outcome == PlayerOut)
+            e.PlayerOut({{6, 6}, {0, 1}}); // 13 pips
+        else
+            e.ComputerOut({{2, 3}, {4, 4}, {0, 1}}); // 14 pips
+        CheckRoundEnd(e.game);
+
+        // The pauses come first, before the hand window goes and the result shows.
+        const auto& log = e.host.log;
+        const auto result = std::find_if(log.begin(), log.end(), [](const std::string& line) {
+            return line.rfind("ShowWinnerWindow", 0) == 0;
+        });
+        ASSERT_NE(result, log.end());
+        std::vector<std::string> pauses;
+        for (auto line = log.begin(); line != result; ++line)
+            if (line->rfind("Pause", 0) == 0)
+                pauses.push_back(*line);
+        EXPECT_EQ(pauses, c.pauses);
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log.front(), "LockInput");
+        EXPECT_EQ(log[1], c.pauses.front());
+
+        EXPECT_EQ(e.host.status[2], c.panel2);
+        EXPECT_EQ(e.host.status[3], c.panel3);
+        EXPECT_EQ(e.s.PlayerSelectedValue, c.pick ? c.pick : 7);
+        EXPECT_EQ(e.s.ComputerSelectedValue, c.pick ? c.computerPick : 8);
+        EXPECT_EQ(e.s.GameStatus, c.status);
+        EXPECT_EQ(e.host.status[1], c.prompt);
+        EXPECT_EQ(e.s.ComputerCount, c.computerDrew ? 7 : 0);
+        EXPECT_EQ(e.s.GamesWon, c.won);
+        EXPECT_EQ(e.s.GamesLost, c.lost);
+        EXPECT_FALSE(e.host.locked);
+    }
+}
+
+// A blocked round that only the hand limit ends still has dominoes to draw:
+// its text says why nobody can play without claiming the boneyard is empty.
+TEST(CheckRoundEnd, ABlockedRoundWithDominoesLeftDoesNotCallTheBoneyardEmpty) {
+    for (bool boneyardEmpty : {true, false}) {
+        End e;
+        if (!boneyardEmpty)
+            SetBoneyard(e.s, {{3, {6, 6}}});
+        e.Blocked({{4, 5}, {0, 0}}, {{6, 6}, {3, 4}, {0, 1}});
+        CheckRoundEnd(e.game);
+        const std::string body = "Nobody has a Domino which can be played.  Whoever has the "
+                                 "Lowest Value of Dominos Wins the Game.  Your 2 Dominos";
+        const std::string text = e.OnlyResult().text;
+        EXPECT_EQ(text, "      ..You Win This Game...\n" +
+                            std::string(boneyardEmpty ? "The Boneyard is empty, and " : "") + body +
+                            " have a Value of 9, and the Computer's 3 Dominos have a "
+                            "Value of 20.  Your Score will not be increased.");
     }
 }
 

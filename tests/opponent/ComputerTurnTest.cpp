@@ -176,6 +176,105 @@ TEST(ComputerTurn, ExpertOpensOnlyValuesThePlayerLacks) {
     }
 }
 
+// Each block of the expert's first pass covers the end the player's last
+// domino fits, with a non-double that opens neither of its halves. Every hand
+// here holds a domino the later passes would play elsewhere.
+TEST(ComputerTurn, ExpertCoversTheEndThePlayersLastDominoFits) {
+    struct Case {
+        const char* block;
+        Domino player;
+        int left, right;
+        std::initializer_list<Domino> computer;
+        bool onLeft;
+        Domino entry; // touching half, open half
+    } cases[] = {
+        // 1: the left end shows the player's first half. 1-2 would go right
+        // and open 2, which the player lacks: the next pass would take it.
+        {"1 by first half", {3, 5}, 3, 1, {{1, 2}, {3, 4}}, true, {3, 4}},
+        {"1 by second half", {3, 5}, 3, 1, {{1, 2}, {4, 3}}, true, {3, 4}},
+        // 2: the left end shows the second half; 3-5 would open the player's
+        // first half, 5, and is passed over.
+        {"2 by first half", {5, 3}, 3, 1, {{3, 5}, {3, 4}}, true, {3, 4}},
+        {"2 by second half", {5, 3}, 3, 1, {{5, 3}, {4, 3}}, true, {3, 4}},
+        // 3 and 4: the same at the right end; 1-2 would go left.
+        {"3 by first half", {3, 5}, 1, 3, {{1, 2}, {3, 4}}, false, {3, 4}},
+        {"3 by second half", {3, 5}, 1, 3, {{1, 2}, {4, 3}}, false, {3, 4}},
+        {"4 by first half", {5, 3}, 1, 3, {{1, 2}, {3, 5}, {3, 4}}, false, {3, 4}},
+        {"4 by second half", {5, 3}, 1, 3, {{1, 2}, {5, 3}, {4, 3}}, false, {3, 4}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.block);
+        Turn t(c.left, c.right);
+        t.s.PlayAtExpertLevel = True;
+        SetPlayerHand(t.s, {c.player});
+        SetComputerHand(t.s, c.computer);
+        t.Run();
+        if (c.onLeft) {
+            ASSERT_EQ(t.s.DominoLeftCount, 2);
+            EXPECT_EQ(t.LeftEntry(2), c.entry);
+            EXPECT_EQ(t.s.DominoRightCount, 1);
+        } else {
+            ASSERT_EQ(t.s.DominoRightCount, 2);
+            EXPECT_EQ(t.RightEntry(2), c.entry);
+            EXPECT_EQ(t.s.DominoLeftCount, 1);
+        }
+    }
+}
+
+// A double goes first, at the left end when it fits there, else at the right.
+TEST(ComputerTurn, DoublesGoFirstAtWhicheverEndTheyFit) {
+    struct Case {
+        int left, right;
+        std::initializer_list<Domino> computer;
+        bool onLeft;
+    } cases[] = {
+        {4, 1, {{1, 2}, {4, 4}}, true},
+        {1, 4, {{2, 1}, {4, 4}}, false},
+        {4, 4, {{4, 2}, {4, 4}}, true},
+    };
+    for (const auto& c : cases) {
+        Turn t(c.left, c.right);
+        SetComputerHand(t.s, c.computer);
+        t.Run();
+        if (c.onLeft) {
+            ASSERT_EQ(t.s.DominoLeftCount, 2) << c.left << "/" << c.right;
+            EXPECT_EQ(t.LeftEntry(2), Domino(4, 4));
+        } else {
+            ASSERT_EQ(t.s.DominoRightCount, 2) << c.left << "/" << c.right;
+            EXPECT_EQ(t.RightEntry(2), Domino(4, 4));
+        }
+        EXPECT_EQ(t.s.DominoLeftCount + t.s.DominoRightCount, 3);
+    }
+}
+
+// ComputerBoneIndex names the last slot the computer looked at, on a turn
+// spent drawing as well as on one that plays.
+TEST(ComputerTurn, RemembersTheLastSlotItExamined) {
+    struct Case {
+        const char* what;
+        std::initializer_list<Domino> hand;
+        std::initializer_list<std::pair<int, Domino>> boneyard;
+        int index;
+    } cases[] = {
+        {"plays slot 2", {{6, 6}, {1, 5}, {6, 0}}, {}, 2},
+        {"draws one that fits", {{6, 6}, {0, 3}}, {{4, {1, 5}}}, 3},
+        {"draws the boneyard empty", {{6, 6}, {0, 3}}, {{4, {5, 5}}, {7, {6, 3}}}, 4},
+        {"nothing to draw", {{6, 6}, {0, 3}, {3, 3}}, {}, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Turn t(1, 2);
+        ClockRandom probes(5);
+        Game game(t.host, probes);
+        game.state = t.s;
+        SetComputerHand(game.state, c.hand);
+        SetBoneyard(game.state, c.boneyard);
+        game.state.ComputerBoneIndex = 9;
+        ComputerTurn(game);
+        EXPECT_EQ(game.state.ComputerBoneIndex, c.index);
+    }
+}
+
 TEST(ComputerTurn, DrawnDominoThatFitsBothEndsGoesLeft) {
     struct Case {
         int left, right;
