@@ -1,0 +1,200 @@
+#!/usr/bin/env python3
+"""The installed game, started from PREFIX/bin/bonewick by a user who cannot
+write under PREFIX: the name chooser comes up, the roster goes to the user's
+own data folder, the help opens from the hand window and shows the help file,
+and Exit writes the new player into that roster. Drives the program under
+Xvfb with the end-to-end test's own helpers (tests/e2e).
+
+  run.py PREFIX [--keep]
+
+As root the game runs as the user "nobody" with a home of its own in the
+test's folder; as anybody else it runs as that user, and PREFIX must already
+be read-only for them. Exits 0 when every check holds, 1 otherwise."""
+
+import os
+import pwd
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+
+import gamefiles as gf  # noqa: E402
+from player import CHOOSER_SIZE, Person  # noqa: E402
+from xsession import Failure, XSession  # noqa: E402
+
+TIME_LIMIT = 60  # seconds for the whole test
+PLAYER = "Tester"
+HELP_TITLE = "Bonewick Help"
+HELP_SIZE = (600, 440)
+HEADING = (0x00, 0x60, 0x60)  # the colour of the help file's headings
+
+
+def log(msg):
+    print(f"[{time.strftime('%H:%M:%S')}] {msg}", flush=True)
+
+
+def check(cond, what):
+    if not cond:
+        raise Failure(what)
+
+
+class UserSession(XSession):
+    """The X session of the end-to-end test, with the game started as
+    another user who owns the test's folder (and so its home, runtime and
+    data folders) but nothing under the prefix."""
+
+    def __init__(self, user, *args, **kw):
+        super().__init__(*args, **kw)
+        self.user = user
+
+    def make_env(self):
+        env = super().make_env()
+        if self.user is not None:
+            env["USER"] = env["LOGNAME"] = self.user.pw_name
+            for top, dirs, files in os.walk(self.workdir):
+                for name in [top] + [os.path.join(top, n) for n in dirs + files]:
+                    os.chown(name, self.user.pw_uid, self.user.pw_gid)
+        return env
+
+    def start_game(self, executable, name):
+        if self.user is None:
+            return super().start_game(executable, name)
+        # setpriv leaves the game as the process the session stops.
+        wrapper = os.path.join(self.workdir, "as-user")
+        with open(wrapper, "w") as f:
+            f.write("#!/bin/sh\nexec setpriv --reuid=%d --regid=%d --clear-groups -- %s\n"
+                    % (self.user.pw_uid, self.user.pw_gid, executable))
+        os.chmod(wrapper, 0o755)
+        self.game_log = open(os.path.join(self.workdir, f"{name}.log"), "w")
+        self.game = subprocess.Popen([wrapper], cwd=os.path.dirname(executable), env=self.env(),
+                                     stdout=self.game_log, stderr=subprocess.STDOUT,
+                                     start_new_session=True)
+        self.log(f"started {executable} as {self.user.pw_name} (pid {self.game.pid})")
+
+
+def tree(prefix):
+    """Every path under the prefix with its size and change time."""
+    found = {}
+    for top, dirs, files in os.walk(prefix):
+        for name in [top] + [os.path.join(top, n) for n in files]:
+            st = os.lstat(name)
+            found[name] = (st.st_size, st.st_mtime_ns)
+    return found
+
+
+def open_help(p):
+    """Help on the hand window's menu bar: the menu "Game Conditions" opens
+    first, Right moves to "Help" with its first item chosen, and the first
+    item a player sees there is the help."""
+    w = p.wait_for("the hand window", p.hand_window)
+    before = {v[0] for v in p.windows()}
+    p.x.click(w[1] + 40, w[2] + 8)
+    p.wait_for('the menu "Game Conditions"',
+               lambda: [v for v in p.windows() if v[0] not in before], timeout=5)
+    time.sleep(0.1)
+    p.x.key("Right", "Home", "Return")
+
+
+def run(prefix, work):
+    exe = os.path.join(prefix, "bin", "bonewick")
+    check(os.path.islink(exe), f"{exe} is not a link to the installed program")
+    user = pwd.getpwnam("nobody") if os.geteuid() == 0 else None
+    uid = user.pw_uid if user else os.geteuid()
+    if user is None:
+        check(not os.access(os.path.join(prefix, "libexec", "bonewick"), os.W_OK),
+              "the test's user can write the program's folder")
+    before = tree(prefix)
+
+    x = UserSession(user, 640, 480, work, log, "installed")
+    try:
+        x.start()
+        x.start_game(exe, "installed")
+        p = Person(x, log, (gf.START_SETTINGS["PlayfieldColor"], gf.START_SETTINGS["FaceColor"],
+                            gf.START_SETTINGS["SpotColor"]))
+        w = p.chooser()
+        log(f"the name chooser is up at {w[1:5]}")
+        roster = os.path.join(work, "data", "bonewick", "Characteristics.tat")
+        check(os.path.exists(roster), f"no roster in the user's data folder {os.path.dirname(roster)}")
+        check(os.stat(roster).st_uid == uid, "the roster does not belong to the user")
+
+        p.type_name(PLAYER.lower())
+
+        def hand():
+            for v in p.windows("Bonewick"):
+                if (v[3], v[4]) != CHOOSER_SIZE and v[4] > 100 and v[3] < x.width:
+                    return v
+            return None
+        p.hand_id = p.wait_for("the hand window", hand)[0]
+        log("the hand window is up")
+
+        open_help(p)
+        v = p.wait_for(f'the window "{HELP_TITLE}"',
+                       lambda: next(iter(p.windows(f"^{HELP_TITLE}$")), None))
+        check((v[3], v[4]) == HELP_SIZE, f"the help window is {v[3:5]}, not {HELP_SIZE}")
+
+        # The viewer opens only when it has read the help file; its headings
+        # show in their colour once the page is laid out.
+        def heading():
+            s = x.shot()
+            n = sum(1 for yy in range(v[2], v[2] + v[4], 2) for xx in range(v[1], v[1] + v[3], 2)
+                    if s.pixel(xx, yy) == HEADING)
+            return n if n > 50 else None
+        try:
+            p.wait_for("the help file's headings", heading, timeout=5)
+        except Failure:
+            path = x.keep(x.shot(), "help")
+            raise Failure(f"the help window does not show the help file (screen kept in {path})")
+        log("the help window shows the help file")
+
+        x.key("Escape")
+        p.wait_for("the help window to close", lambda: not p.windows(f"^{HELP_TITLE}$"))
+        p.wait_for("the hand window again", p.hand_window)
+        rc = p.exit_game()
+        check(rc == 0, f"the game ended with code {rc} after Exit")
+        log("Exit ended the game")
+    finally:
+        x.stop()
+
+    names = [gf.decode_record(r)[0] for r in gf.split_records(open(roster, "rb").read())[1:]]
+    check(names == [PLAYER], f"the user's roster holds {names}, not [{PLAYER!r}]")
+    check(os.path.exists(os.path.join(os.path.dirname(roster), PLAYER + ".tot")),
+          f"no daily results {PLAYER}.tot in the user's data folder")
+    check(tree(prefix) == before, "the game changed something under the prefix")
+    log(f"the roster in the user's data folder holds {PLAYER}; the prefix is as installed")
+
+
+def main():
+    args = [a for a in sys.argv[1:] if not a.startswith("--")]
+    if len(args) != 1:
+        sys.exit(__doc__)
+    prefix = os.path.abspath(args[0])
+    work = tempfile.mkdtemp(prefix="bonewick-installed-")
+    os.chmod(work, 0o755)
+    started = time.monotonic()
+    ok = False
+
+    def too_long(signum, frame):
+        raise Failure(f"the test ran past {TIME_LIMIT} s")
+    signal.signal(signal.SIGALRM, too_long)
+    signal.alarm(TIME_LIMIT)
+    try:
+        run(prefix, work)
+        ok = True
+    except Failure as e:
+        log(f"FAILED: {e}")
+    finally:
+        signal.alarm(0)
+        if ok and "--keep" not in sys.argv:
+            shutil.rmtree(work, ignore_errors=True)
+        else:
+            log(f"the test's folder is kept: {work}")
+        log(f"installed game {'passed' if ok else 'FAILED'} in {time.monotonic() - started:.0f} s")
+    return 0 if ok else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
