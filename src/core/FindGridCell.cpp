@@ -7,8 +7,6 @@ namespace {
 
 constexpr int GridRows = 4;
 constexpr int GridColumns = 7;
-constexpr double CellWidthPx = 30;
-constexpr double CellHeightPx = 60;
 
 } // namespace
 
@@ -19,7 +17,7 @@ int FindGridCell(const GameState& s, double x, double y) {
             const double left = GridCellX(s, slot);
             const double top = GridCellY(slot);
             // Both edges belong to the cell.
-            if (x >= left && x <= left + CellWidthPx && y >= top && y <= top + CellHeightPx)
+            if (x >= left && x <= left + GridCellWidthPx && y >= top && y <= top + GridCellHeightPx)
                 return slot;
         }
     }

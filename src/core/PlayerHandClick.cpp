@@ -8,9 +8,6 @@ namespace bw {
 
 namespace {
 
-constexpr double BonePitchPx = 34;
-constexpr double BoneWidthPx = 30;
-constexpr double BoneHeightPx = 60;
 constexpr double HalfHeightPx = 30;
 
 } // namespace
@@ -20,7 +17,7 @@ void PlayerHandClick(Game& game) {
 
     if (s.RoundEnding)
         return; // the hand on show belongs to a round that is being ended
-    if (s.HandMouseY < HandTop || s.HandMouseY > HandTop + BoneHeightPx)
+    if (s.HandMouseY < HandTop || s.HandMouseY > HandTop + HandBoneHeightPx)
         return; // above or below the row of dominoes
 
     s.DrawTarget = SurfaceId::PicPlayer;
@@ -29,8 +26,8 @@ void PlayerHandClick(Game& game) {
 
     int slot = 0;
     for (int i = 1; i <= s.PlayerCount; ++i) {
-        const double left = HandLeft + BonePitchPx * (i - 1);
-        if (s.HandMouseX >= left && s.HandMouseX <= left + BoneWidthPx) {
+        const double left = HandLeft + HandPitchPx * (i - 1);
+        if (s.HandMouseX >= left && s.HandMouseX <= left + HandBoneWidthPx) {
             slot = i;
             break;
         }
@@ -45,7 +42,7 @@ void PlayerHandClick(Game& game) {
     const int first = s.PlayerDominos[1][slot];
     const int second = s.PlayerDominos[2][slot];
     s.DrawTarget = SurfaceId::PicPlayer;
-    s.DrawX = HandLeft + BonePitchPx * (slot - 1);
+    s.DrawX = HandLeft + HandPitchPx * (slot - 1);
     s.DrawY = static_cast<float>(HandTop);
     DrawUprightFace(game);
     game.host.GetSurface(SurfaceId::PicPlayer).SetDrawWidth(1);

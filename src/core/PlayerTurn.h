@@ -24,6 +24,9 @@ void PassTurnToComputer(Game& game);
 // spans x from HandLeft + 34 * (s - 1) for 30 pixels, y from HandTop for 60.
 inline constexpr double HandLeft = 2;
 inline constexpr double HandTop = 2;
+inline constexpr double HandPitchPx = 34;
+inline constexpr double HandBoneWidthPx = 30;
+inline constexpr double HandBoneHeightPx = 60;
 
 // Whether a domino fits an open end.
 inline bool Fits(int first, int second, int end) {

@@ -3,9 +3,11 @@
 #include "core/PlayerTurn.h"
 #include "core/Startup.h"
 #include "opponent/FrmWinner.h"
+#include "shell/Accessibility.h"
 #include "shell/Fonts.h"
 #include "shell/FrmDominos.h"
 #include "shell/FrmPlayer.h"
+#include "shell/PlayKeys.h"
 #include "store/frmTitle.h"
 
 #include <QGuiApplication>
@@ -35,6 +37,12 @@ App::App(AppOptions options) : options_(std::move(options)) {
     QObject::connect(strip, &SurfaceWidget::mouseMoved,
                      [&s](double x, double) { s.BoneyardMouseX = x; });
     QObject::connect(strip, &SurfaceWidget::clicked, [this] { BoneyardClick(*game_); });
+
+    // The game from the keyboard, in either game window.
+    auto* keys = new PlayKeyFilter(*game_, hand_.get());
+    hand_->installEventFilter(keys);
+    playField_->installEventFilter(keys);
+    NameGameWindows(*playField_, *hand_, *game_);
 }
 
 App::~App() = default;

@@ -538,10 +538,13 @@ class Person:
         s = next((i for i, (p, q) in enumerate(hand, 1) if p == q), 1)
         a, b = hand[s - 1]
         self.click_hand(s)
-        self.x.click(self.width // 2, 40)  # anywhere on the play field
+        self.lay_set_domino()
         status, look = self.settle(after=look)
         self.check_set_domino(look, a, b, "the player's set domino")
         return look
+
+    def lay_set_domino(self):
+        self.x.click(self.width // 2, 40)  # anywhere on the play field
 
     def status_picture(self, look):
         """Panel 1 of the status bar, where the game prompts."""
@@ -730,8 +733,11 @@ class Person:
         want_left = int(round((self.width * 15 - 5625) / 2 / 15 + 1e-9))
         if abs(w[1] - want_left) > 1:
             self.fail(self.look(), f"the result window is at x {w[1]}, not {want_left}")
-        self.x.click(w[1] + WINNER_OK[0] + WINNER_OK[2] // 2, w[2] + WINNER_OK[1] + WINNER_OK[3] // 2)
+        self.press_ok(w)
         self.wait_for("the result window to close", lambda: not self.winner_window())
+
+    def press_ok(self, w):
+        self.x.click(w[1] + WINNER_OK[0] + WINNER_OK[2] // 2, w[2] + WINNER_OK[1] + WINNER_OK[3] // 2)
 
     # -- the game-conditions dialog ---------------------------------------------------------
     def dialog(self, windows=None):

@@ -4,13 +4,15 @@ manager) in a fresh program folder, and a person played by xdotool chooses a
 player, picks, draws, plays a round to its end, changes a colour, saves,
 leaves, comes back on a larger screen, opens the saved games again and plays
 the positions that must come out one way: a full hand, the last domino that
-fits, a game one round from its target and a blocked round. What the person sees is checked
-in screenshots, and what the game leaves behind in its files.
+fits, a game one round from its target and a blocked round. Last a new
+player plays a whole round with the keyboard alone. What the person sees is
+checked in screenshots, and what the game leaves behind in its files.
 
-  run.py EXECUTABLE HELPFILE [--keep] [--debug]
+  run.py EXECUTABLE HELPFILE [--keep] [--debug] [--keyboard-only]
 
 --keep keeps the test's folder (screenshots, logs, files) even when it passes;
---debug also keeps a screenshot of every turn.
+--debug also keeps a screenshot of every turn; --keyboard-only plays only the
+keyboard round.
 
 Exits 0 when every check holds, 1 otherwise."""
 
@@ -26,10 +28,11 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import gamefiles as gf  # noqa: E402
 from board import find_strip, grid_left  # noqa: E402
+from keyboard import KeyboardPerson  # noqa: E402
 from player import CHOOSER_SIZE, HAND_TOP_PICK, Person, check_position  # noqa: E402
 from xsession import Failure, XSession  # noqa: E402
 
-TIME_LIMIT = 270  # seconds for the whole test
+TIME_LIMIT = 420  # seconds for the whole test
 
 PLAYERS = ["Alice", "Bob", "Carol"]  # the order of the name chooser's list
 RESERVED = bytes(range(55))          # record 1: whatever the roster holds there
@@ -394,6 +397,37 @@ def second_sitting(exe, work, first, debug):
         x.stop()
 
 
+def keyboard_sitting(exe, work, debug):
+    """640 x 480: Dana, a new player, plays a whole round with the keyboard
+    alone, whatever the deal, and leaves through the menu's keys."""
+    x = XSession(640, 480, work, log, "sitting3")
+    try:
+        x.start()
+        x.start_game(exe, "sitting3")
+        p = KeyboardPerson(x, log, (START["PlayfieldColor"], START["FaceColor"],
+                                    START["SpotColor"]))
+        p.debug = debug
+        p.type_name("Dana")
+        look = p.after_chooser()
+        status, look = p.settle()
+        p.check_grid(look, "Dana's pick grid", expect_down=28)
+        first, look, ties = p.pick(look)
+        log(f"keys: the pick: {first} drew first after {ties} tie(s)")
+        look = p.draw_seven(look)
+        status, look = p.settle()
+        look = p.after_opening(look, first)
+        log(f"keys: opening done, set domino {p.line.set}")
+        outcome, look = p.play_round(look)
+        p.keep(look, "keyboard-round-over")
+        p.close_winner()
+        status, look = p.settle()
+        p.check_grid(look, "the pick after the keyboard round", expect_down=28)
+        log(f"keys: a whole round played from the keyboard ({outcome}); the next pick is up")
+        exit_game(p)
+    finally:
+        x.stop()
+
+
 def open_position(p, work, game, name):
     path = os.path.join(work, name + ".txt")
     with open(path, "wb") as f:
@@ -433,6 +467,10 @@ def main():
         roster = write_roster(prog)
         log(f"program folder {prog}: the game, its help file and a roster of {PLAYERS}")
 
+        if "--keyboard-only" in sys.argv:
+            keyboard_sitting(exe, work, debug)
+            ok = True
+            return 0
         first = first_sitting(exe, work, debug)
         wins, losses = {"player out": (1, 0), "computer out": (0, 1),
                         "blocked, player lower": (1, 0), "blocked, computer lower": (0, 1),
@@ -466,6 +504,8 @@ def main():
                 for d1 in sorted(first["dates"]) for d2 in sorted(dates)]
         check(data in want, f"Alice.tot holds {data!r}, not {want[0]!r}")
         log(f"Alice.tot: {data!r}")
+
+        keyboard_sitting(exe, work, debug)
         ok = True
     except Failure as e:
         log(f"FAILED: {e}")

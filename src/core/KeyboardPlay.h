@@ -1,0 +1,26 @@
+// The game played from the keyboard. Every key stands for a click the player
+// could make in the current phase and runs the very handler that click runs,
+// with the pointer put where that click would fall: a key can do nothing a
+// click could not, and a key that does not apply does nothing, as such a click
+// does.
+#pragma once
+
+#include "core/Game.h"
+
+namespace bw {
+
+enum class PlayKey {
+    ChooseDomino,   // a domino of the hand by its place, 1..10
+    PreviousDomino, // the choice one place to the left
+    NextDomino,     // the choice one place to the right
+    PlayLeft,       // the chosen domino on the left end (or as the set domino)
+    PlayRight,      // the chosen domino on the right end (or as the set domino)
+    Draw,           // a face-down domino: the pick, the draw of the hand, the boneyard
+    CantPlay,       // "Can't Play"
+};
+
+// One key press. A held key repeats only where repeating makes sense: moving
+// the choice. A held play or draw key acts once, as a double click plays once.
+void PlayKeyPressed(Game& game, PlayKey key, int place = 0, bool autoRepeat = false);
+
+} // namespace bw

@@ -1,0 +1,27 @@
+// Names for assistive technology (screen readers and the like). Every panel
+// and surface of the two game windows says what it is; the panels whose text
+// changes (the prompt, the scores, the picks) say it with their current text,
+// read live each time, so a reader always hears what the screen shows.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace bw {
+
+class FrmDominos;
+class FrmPlayer;
+struct Game;
+
+// Gives a widget a name and a description. With `live`, the name is the fixed
+// part followed by ": " and what `live` gives at the moment it is asked (the
+// fixed part alone while that is empty).
+void NameForAssistiveTechnology(QWidget* widget, const QString& name, const QString& description,
+                                std::function<QString()> live = {});
+
+// Names every panel and surface of the play-field window and the hand window.
+void NameGameWindows(FrmDominos& playField, FrmPlayer& hand, const Game& game);
+
+} // namespace bw

@@ -1,0 +1,49 @@
+#include "shell/PlayKeys.h"
+
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace bw {
+
+std::optional<GameKey> GameKeyFor(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers held =
+        event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (held != Qt::NoModifier)
+        return std::nullopt;
+    const int key = event.key();
+    if (key >= Qt::Key_1 && key <= Qt::Key_9)
+        return GameKey{PlayKey::ChooseDomino, key - Qt::Key_0};
+    switch (key) {
+    case Qt::Key_0:
+        return GameKey{PlayKey::ChooseDomino, 10};
+    case Qt::Key_Left:
+        return GameKey{PlayKey::PreviousDomino};
+    case Qt::Key_Right:
+        return GameKey{PlayKey::NextDomino};
+    case Qt::Key_L:
+        return GameKey{PlayKey::PlayLeft};
+    case Qt::Key_R:
+        return GameKey{PlayKey::PlayRight};
+    case Qt::Key_D:
+        return GameKey{PlayKey::Draw};
+    case Qt::Key_C:
+        return GameKey{PlayKey::CantPlay};
+    default:
+        return std::nullopt;
+    }
+}
+
+bool PlayKeyFilter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return false;
+    const auto* window = static_cast<QWidget*>(watched);
+    const auto* keyEvent = static_cast<QKeyEvent*>(event);
+    const std::optional<GameKey> key = GameKeyFor(*keyEvent);
+    if (!key)
+        return false;
+    if (window->isEnabled())
+        PlayKeyPressed(game_, key->Key, key->Place, keyEvent->isAutoRepeat());
+    return true;
+}
+
+} // namespace bw

@@ -1,0 +1,137 @@
+// The game's keys in the real windows, and what assistive technology reads.
+#include "core/PlayerTurn.h"
+#include "render/Views.h"
+#include "shell/App.h"
+#include "shell/FrmDominos.h"
+#include "shell/FrmPlayer.h"
+
+#include <QAccessible>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace bw {
+namespace {
+
+class QtKeyboardTest : public ::testing::Test {
+protected:
+    QtKeyboardTest() : app(Options()) {
+        EXPECT_TRUE(app.Start());
+        // The player's turn: ends 2 and 5, a hand of three that does not fit,
+        // two dominoes left in the boneyard.
+        s.GameStatus = StatusPlayerTurn;
+        s.DominoLeftCount = s.DominoRightCount = 1;
+        s.DominoLeft[3][1] = 2;
+        s.DominoRight[3][1] = 5;
+        const int hand[][2] = {{3, 3}, {0, 6}, {1, 4}};
+        s.PlayerCount = 0;
+        for (const auto& d : hand) {
+            ++s.PlayerCount;
+            s.PlayerDominos[1][s.PlayerCount] = static_cast<int16_t>(d[0]);
+            s.PlayerDominos[2][s.PlayerCount] = static_cast<int16_t>(d[1]);
+        }
+        s.BoneyardCount = 14;
+        for (int i = 1; i <= 14; ++i)
+            s.Boneyard[1][i] = s.Boneyard[2][i] = EmptyHalf;
+        s.Boneyard[1][3] = 6;
+        s.Boneyard[2][3] = 6;
+        DrawPlayerHand(app.game());
+    }
+    static AppOptions Options() {
+        AppOptions options;
+        options.DotsPerInch = 96;
+        options.ChooseName = [](Game& game) {
+            game.state.PlayerName = "Ann";
+            return true;
+        };
+        return options;
+    }
+    QImage Hand() { return app.hand()->PicPlayer()->surface().Image().copy(); }
+
+    App app;
+    GameState& s = app.game().state;
+};
+
+TEST_F(QtKeyboardTest, ADigitInTheHandWindowChoosesTheDominoAsAClickDoes) {
+    SurfaceWidget* pic = app.hand()->PicPlayer();
+    const QPoint middleOfSecond(int(HandLeft + HandPitchPx + 15), int(HandTop + 30));
+    QTest::mouseMove(pic, middleOfSecond);
+    QTest::mouseClick(pic, Qt::LeftButton, {}, middleOfSecond);
+    ASSERT_EQ(s.SelectedBone, 2);
+    const QImage clicked = Hand();
+    const std::string clickedPrompt = app.host().Status(1);
+
+    s.PlayerHasClicked = False;
+    DrawPlayerHand(app.game());
+    ASSERT_NE(Hand(), clicked);
+    QTest::keyClick(app.hand(), Qt::Key_2);
+    EXPECT_EQ(s.SelectedBone, 2);
+    EXPECT_EQ(s.PlayerHasClicked, True);
+    EXPECT_EQ(Hand(), clicked);
+    EXPECT_EQ(app.host().Status(1), clickedPrompt);
+
+    QTest::keyClick(app.hand(), Qt::Key_Right);
+    EXPECT_EQ(s.SelectedBone, 3);
+}
+
+TEST_F(QtKeyboardTest, ThePlayFieldWindowTakesTheKeysToo) {
+    QTest::keyClick(app.playField(), Qt::Key_D);
+    ASSERT_EQ(s.PlayerCount, 4);
+    EXPECT_EQ(s.PlayerDominos[1][4], 6);
+    EXPECT_EQ(s.Boneyard[1][3], EmptyHalf);
+}
+
+TEST_F(QtKeyboardTest, NoKeyActsWhileTheWindowsAreLockedNorWithCtrlOrAlt) {
+    app.host().LockInput();
+    QTest::keyClick(app.hand(), Qt::Key_D);
+    QTest::keyClick(app.playField(), Qt::Key_1);
+    EXPECT_EQ(s.PlayerCount, 3);
+    EXPECT_EQ(s.PlayerHasClicked, False);
+    app.host().UnlockInput();
+    QTest::keyClick(app.playField(), Qt::Key_D, Qt::ControlModifier);
+    QTest::keyClick(app.hand(), Qt::Key_1, Qt::AltModifier);
+    EXPECT_EQ(s.PlayerCount, 3);
+    EXPECT_EQ(s.PlayerHasClicked, False);
+}
+
+QString Read(QWidget* widget, QAccessible::Text what) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(what) : QStringLiteral("(none)");
+}
+
+TEST_F(QtKeyboardTest, AssistiveTechnologyReadsThePromptScoresAndHand) {
+    FrmDominos* field = app.playField();
+    FrmPlayer* hand = app.hand();
+    app.host().SetStatus(1, "Ann, Click the Left Mouse on One of your Dominos.");
+    app.host().SetStatus(2, "Ann's Score=15");
+    app.host().SetStatus(3, "");
+    app.host().SetCaption(HandPanel::LBLPlayerSelected, "2-5");
+
+    struct Expect {
+        QWidget* widget;
+        const char* name;
+    };
+    const Expect names[] = {
+        {field->Panel(1), "Prompt: Ann, Click the Left Mouse on One of your Dominos."},
+        {field->Panel(2), "Player's score: Ann's Score=15"},
+        {field->Panel(3), "Computer's score"},
+        {hand->Panel(HandPanel::LBLPlayerSelected), "Player's domino: 2-5"},
+        {hand->Panel(HandPanel::LBLComputerScore), "Computer's pips"},
+        {hand->PicPlayer(), "Player's dominoes: 1 is 3-3, 2 is 0-6, 3 is 1-4"},
+        {field->PicPlayField(), "Play field: left end 2, right end 5"},
+        {field->PicBoneyard(), "Boneyard strip"},
+        {field->StatusBar1(), "Status bar"},
+    };
+    for (const Expect& e : names) {
+        EXPECT_EQ(Read(e.widget, QAccessible::Name).toStdString(), e.name);
+        EXPECT_FALSE(Read(e.widget, QAccessible::Description).isEmpty()) << e.name;
+    }
+    // The prompt is read as it is now, not as it was.
+    app.host().SetStatus(1, "The Computer's Turn to Play....");
+    EXPECT_EQ(Read(field->Panel(1), QAccessible::Name).toStdString(),
+              "Prompt: The Computer's Turn to Play....");
+    EXPECT_EQ(Read(field->Panel(1), QAccessible::Description).toStdString(),
+              "What the game asks of you now");
+}
+
+} // namespace
+} // namespace bw
