@@ -102,7 +102,6 @@ const std::string& Folder() {
     static const bool removedAtExit = [] {
         std::atexit([] {
             ::unlink(PathIn(Folder(), RosterFileName).c_str());
-            ::unlink(PathIn(Folder(), RosterWorkFileName).c_str());
             ::rmdir(Folder().c_str());
         });
         return true;
@@ -112,12 +111,11 @@ const std::string& Folder() {
 }
 
 void PutRoster(std::string_view bytes) {
-    Check(ReplaceFile(PathIn(Folder(), RosterFileName), bytes, PathIn(Folder(), RosterWorkFileName))
-              .empty());
+    Check(ReplaceFile(PathIn(Folder(), RosterFileName), bytes).empty());
 }
 
 Roster GetRoster() {
-    const FileContent file = ReadWholeFile(PathIn(Folder(), RosterFileName));
+    const FileContent file = ReadWholeFile(PathIn(Folder(), RosterFileName), MaxRosterBytes);
     Check(file.Exists && file.Error.empty());
     return ParseRoster(file.Bytes);
 }
