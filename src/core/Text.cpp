@@ -9,11 +9,14 @@ std::string Str(long long n) {
 }
 
 std::string FloatText(float value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    std::string text(buffer, result.ptr);
-    // A number below one is written with its leading zero ("0.6").
-    return text;
+    char buffer[64]; // the largest float in fixed form has 39 digits
+    // The shortest digits that read back as the same value, never in exponent
+    // form (0.00001, not 1e-05); a number below one keeps its leading zero (0.6).
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    if (result.ec != std::errc())
+        return "0";
+    return std::string(buffer, result.ptr);
 }
 
 std::string DominoText(int first, int second) {

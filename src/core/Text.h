@@ -8,7 +8,8 @@ namespace bw {
 // A whole number in its shortest decimal form, no leading space.
 std::string Str(long long n);
 // A single-precision number in its shortest decimal form with a point,
-// whatever the locale: 0.6f gives "0.6", 5.0f gives "5".
+// whatever the locale, never in exponent form: 0.6f gives "0.6", 5.0f gives
+// "5", 0.00001f gives "0.00001".
 std::string FloatText(float value);
 // A domino as its halves joined by "-", for example "3-5".
 std::string DominoText(int first, int second);

@@ -76,13 +76,14 @@ std::string RecordDailyResults(const std::string& folder, const std::string& pla
                                const CalendarDate& today, int gamesWon, int gamesLost,
                                bool recordTodaysGames) {
     const std::string path = PathIn(folder, ResultsFileName(playerName));
-    const FileContent file = ReadWholeFile(path);
+    const FolderLock lock(folder);
+    const FileContent file = ReadWholeFile(path, MaxResultsBytes);
     if (!file.Error.empty())
         return file.Error;
     const auto content = RecordDay(file.Bytes, today, gamesWon, gamesLost, recordTodaysGames);
     if (!content)
         return {};
-    return ReplaceFile(path, *content, path + ".new");
+    return ReplaceFile(path, *content);
 }
 
 } // namespace bw

@@ -5,6 +5,7 @@
 
 #include "store/CalendarDate.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,9 @@ std::string ResultsFileName(const std::string& playerName);
 // Counts beyond this are not counts of games: a line holding one is taken as
 // damaged, and a day's count that would pass it stays at it.
 inline constexpr long long LargestDayCount = 999'999'999'999;
+// A results file larger than this is not one: over 25,000 days at the
+// longest counts.
+inline constexpr size_t MaxResultsBytes = 1u << 20;
 
 struct DayResult {
     CalendarDate Date;
@@ -36,7 +40,8 @@ std::string FormatResultLine(const DayResult& result);
 std::optional<std::string> RecordDay(std::string_view content, const CalendarDate& today,
                                      int gamesWon, int gamesLost, bool recordTodaysGames);
 
-// RecordDay on the player's file, which is replaced whole or not at all.
+// RecordDay on the player's file, which is replaced whole or not at all,
+// under the folder's lock.
 // Returns why it failed, or an empty text.
 std::string RecordDailyResults(const std::string& folder, const std::string& playerName,
                                const CalendarDate& today, int gamesWon, int gamesLost,

@@ -1,4 +1,5 @@
 #include "store/GameFolder.h"
+#include "store/DailyResults.h"
 #include "store/FileStore.h"
 #include "store/Roster.h"
 
@@ -30,6 +31,11 @@ void CopyFirstTime(const fs::path& from, const fs::path& to) {
         const bool gameFile = name == RosterFileName || name.extension() == ".tot";
         std::error_code entryError;
         if (!gameFile || !entry.is_regular_file(entryError))
+            continue;
+        // A file larger than the game would read is not copied either.
+        const size_t bound = name == RosterFileName ? MaxRosterBytes : MaxResultsBytes;
+        const auto size = entry.file_size(entryError);
+        if (entryError || size > bound)
             continue;
         fs::copy_file(entry.path(), to / name, fs::copy_options::skip_existing, entryError);
     }

@@ -51,7 +51,8 @@ std::optional<std::vector<std::string>> ReadHistory(const std::string& folder,
                                                     const std::string& playerName) {
     if (NameProblem(playerName))
         return std::nullopt;
-    const FileContent file = ReadWholeFile(PathIn(folder, ResultsFileName(playerName)));
+    const FileContent file =
+        ReadWholeFile(PathIn(folder, ResultsFileName(playerName)), MaxResultsBytes);
     if (!file.Exists || !file.Error.empty())
         return std::nullopt;
     return HistoryEntries(file.Bytes);

@@ -47,10 +47,16 @@ std::optional<long long> LineItem::Whole(long long min, long long max) const {
 
 namespace {
 
+// The shortest decimal form, never in exponent form, and without the
+// leading zero of a number below one (.6, -.5).
 std::string FormatNumber(double value) {
     if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15)
         return Str(static_cast<long long>(value));
-    return FloatText(static_cast<float>(value));
+    std::string text = FloatText(static_cast<float>(value));
+    const size_t zero = text[0] == '-' ? 1 : 0;
+    if (text.compare(zero, 2, "0.") == 0)
+        text.erase(zero, 1);
+    return text;
 }
 
 std::string FormatItem(const LineItem& item) {

@@ -32,8 +32,8 @@ struct LineItem {
 };
 
 // One line written out, ended by CR LF. Whole numbers are written without a
-// point; other numbers in their shortest form as single precision, with a
-// leading zero (0.6).
+// point; other numbers in their shortest decimal form as single precision,
+// never in exponent form, without a leading zero (.6).
 std::string FormatLine(const std::vector<LineItem>& items);
 // The items of one line (without its line end), or nothing if the line does
 // not parse: an unterminated text, a bad #...# item (a date must be a day of

@@ -39,10 +39,7 @@ ChooserStep ChooserOk(Game& game) {
     s.PlayerName = ProperCase(s.PlayerName);
     if (s.PlayerName.empty())
         return ChooserStep::StayOpen;
-    if (CharacterCount(s.PlayerName) > NameLength)
-        s.PlayerName = LeftCharacters(s.PlayerName, NameLength);
-    // "Abcdefg h" cut to 8 would keep a trailing space and never match its record.
-    s.PlayerName = TrimSpaces(s.PlayerName);
+    s.PlayerName = ChooserName(s.PlayerName);
     if (const auto problem = NameProblem(s.PlayerName)) {
         game.host.MessageBox(*problem + CR + "Please enter another name.", ChooserTitle,
                              MessageIcon::Critical);

@@ -3,14 +3,13 @@
 #pragma once
 
 #include "core/Game.h"
+#include "store/PlayerName.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace bw {
-
-inline constexpr int NameLength = 8;
 
 // A key typed in the name box, before the box applies it: its character is
 // added to PlayerName. Enter ("\r") leaves PlayerName as it is; Backspace

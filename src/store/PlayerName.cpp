@@ -181,6 +181,12 @@ std::string TrimSpaces(std::string_view text) {
     return std::string(text);
 }
 
+std::string ChooserName(std::string_view utf8) {
+    // The cut comes after the case; trimmed last, so that "Abcdefg h" cut to
+    // 8 keeps no trailing space and still matches its record.
+    return TrimSpaces(LeftCharacters(ProperCase(utf8), NameLength));
+}
+
 std::optional<std::string> NameProblem(std::string_view utf8) {
     const std::string trimmed = TrimSpaces(utf8);
     if (trimmed.empty())

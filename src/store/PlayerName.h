@@ -20,6 +20,13 @@ size_t CharacterCount(std::string_view utf8);
 // Spaces at both ends removed.
 std::string TrimSpaces(std::string_view text);
 
+// The longest name, in characters.
+inline constexpr int NameLength = 8;
+
+// The chooser's rule for a name, wherever it comes from: proper case, cut to
+// its first NameLength characters, spaces at both ends removed.
+std::string ChooserName(std::string_view utf8);
+
 // Why a name cannot be a player's name, or nothing when it can. A name becomes
 // a file name (<name>.tot) and a quoted item of a saved game, so it must not
 // be empty, "." or "..", hold a control character, one of \ / : * ? " < > |,

@@ -64,11 +64,8 @@ std::string RosterPath(const std::string& folder) {
     return PathIn(folder, RosterFileName);
 }
 
-std::string WorkPath(const std::string& folder) {
-    return PathIn(folder, RosterWorkFileName);
-}
-
 struct LoadedRoster {
+    std::string Bytes;
     Roster Contents;
     bool Exists = false;
     std::string Error;
@@ -76,16 +73,18 @@ struct LoadedRoster {
 
 LoadedRoster LoadRoster(const std::string& folder) {
     LoadedRoster loaded;
-    FileContent file = ReadWholeFile(RosterPath(folder));
+    FileContent file = ReadWholeFile(RosterPath(folder), MaxRosterBytes);
     loaded.Exists = file.Exists;
     loaded.Error = file.Error;
-    if (file.Error.empty())
+    if (file.Error.empty()) {
         loaded.Contents = ParseRoster(file.Bytes);
+        loaded.Bytes = std::move(file.Bytes);
+    }
     return loaded;
 }
 
 std::string SaveRoster(const std::string& folder, const Roster& roster) {
-    return ReplaceFile(RosterPath(folder), FormatRoster(roster), WorkPath(folder));
+    return ReplaceFile(RosterPath(folder), FormatRoster(roster));
 }
 
 bool Matches(const PlayerRecord& record, const std::string& name) {
@@ -205,6 +204,7 @@ void ApplyStoredSettings(GameState& s, const StoredSettings& stored) {
 
 PlayerList ListPlayers(const std::string& folder) {
     PlayerList list;
+    const FolderLock lock(folder);
     LoadedRoster loaded = LoadRoster(folder);
     if (!loaded.Error.empty()) {
         list.Error = loaded.Error;
@@ -213,7 +213,7 @@ PlayerList ListPlayers(const std::string& folder) {
     if (!loaded.Exists) {
         // The roster is made when it is first needed, so that a folder the game
         // cannot write is found out now and not when the player leaves.
-        list.Error = ReplaceFile(RosterPath(folder), "", WorkPath(folder));
+        list.Error = ReplaceFile(RosterPath(folder), "");
         return list;
     }
     for (const PlayerRecord& record : loaded.Contents.Players)
@@ -238,6 +238,7 @@ PlayerLookup LookUpPlayer(const std::string& folder, const std::string& name) {
 }
 
 std::string DeletePlayer(const std::string& folder, const std::string& name) {
+    const FolderLock lock(folder);
     LoadedRoster loaded = LoadRoster(folder);
     if (!loaded.Error.empty())
         return loaded.Error;
@@ -256,25 +257,32 @@ std::string WritePlayerRecord(const std::string& folder, const std::string& name
     const auto stored = Utf8ToCp1252(name);
     if (!stored)
         return "The name \"" + name + "\" cannot be stored in the roster.";
+    const FolderLock lock(folder);
     LoadedRoster loaded = LoadRoster(folder);
     if (!loaded.Error.empty())
         return loaded.Error;
-    Roster& roster = loaded.Contents;
-    for (PlayerRecord& record : roster.Players) {
-        if (Matches(record, name)) {
+    // Only the player's own record changes: the bytes of every other record,
+    // however it was written, stay exactly as they were.
+    std::string bytes = std::move(loaded.Bytes);
+    const std::vector<PlayerRecord>& players = loaded.Contents.Players;
+    for (size_t i = 0; i < players.size(); ++i) {
+        if (Matches(players[i], name)) {
+            PlayerRecord record = players[i];
             record.Name = *stored;
             record.Settings = settings;
-            return SaveRoster(folder, roster);
+            bytes.replace((i + 1) * RecordLength, RecordLength, EncodeRecord(record));
+            return ReplaceFile(RosterPath(folder), bytes);
         }
     }
     PlayerRecord added;
     added.Name = *stored;
     added.RecordDate = newRecordDate;
     added.Settings = settings;
-    roster.Players.push_back(added);
-    // The new record takes the place where a partial last record began.
-    roster.Partial.clear();
-    return SaveRoster(folder, roster);
+    // The new record takes the place where a partial last record began; a
+    // record 1 that is missing or not whole is filled up with zero bytes.
+    bytes.resize((players.size() + 1) * RecordLength, '\0');
+    bytes += EncodeRecord(added);
+    return ReplaceFile(RosterPath(folder), bytes);
 }
 
 } // namespace bw

@@ -14,9 +14,9 @@
 namespace bw {
 
 inline constexpr const char* RosterFileName = "Characteristics.tat";
-// The roster is written here first and then renamed over the roster.
-inline constexpr const char* RosterWorkFileName = "FileRenamed.tat";
 inline constexpr size_t RecordLength = 55;
+// A roster larger than this is not one: about 300,000 players.
+inline constexpr size_t MaxRosterBytes = 16u << 20;
 inline constexpr size_t NameFieldWidth = 23;
 
 // The eleven settings of a record, in the order of the record.
@@ -83,14 +83,18 @@ struct PlayerLookup {
 // The first record whose trimmed name equals the name exactly.
 PlayerLookup LookUpPlayer(const std::string& folder, const std::string& name);
 
+// The changes below read, change and replace the roster under the folder's
+// lock, so that two games changing it at once both land.
+
 // Removes every record whose trimmed name equals the name exactly; the others
-// keep their order. The roster is written to the work file and renamed over
+// keep their order. The roster is written to a work file and renamed over
 // the old one, so it is never missing or half-written.
 std::string DeletePlayer(const std::string& folder, const std::string& name);
 
 // Rewrites the first record of the name in place (its date unchanged), or
-// adds a record after the last one (dated newRecordDate). A roster that
-// cannot be read is left alone rather than replaced by this record alone.
+// adds a record after the last one (dated newRecordDate); every other byte of
+// the roster stays as it was. A roster that cannot be read is left alone
+// rather than replaced by this record alone.
 std::string WritePlayerRecord(const std::string& folder, const std::string& name,
                               const StoredSettings& settings, double newRecordDate);
 

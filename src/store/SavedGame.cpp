@@ -5,95 +5,16 @@
 #include "core/Text.h"
 #include "opponent/ComputerTurn.h"
 #include "render/Views.h"
-
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <filesystem>
-#include <unistd.h>
+#include "store/FileStore.h"
 
 namespace bw {
 
 namespace {
 
-// A saved game is a few kilobytes; anything this large is not one.
-constexpr size_t MaxSavedGameBytes = 1 << 20;
-
-std::string SystemError() {
-    return std::strerror(errno);
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<size_t>(written));
-    }
-    return true;
-}
-
-// Writes the bytes to a new file in the target's folder and renames it over
-// the target, so that a failure never leaves a half-written file where a
-// good one stood. Returns what went wrong, or nothing.
-std::optional<std::string> WriteReplacing(const std::string& target, std::string_view bytes) {
-    namespace fs = std::filesystem;
-    const fs::path path(target);
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    const std::string stem = "." + path.filename().string() + "." + Str(::getpid()) + ".";
-    std::string temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = (folder / (stem + Str(attempt) + ".tmp")).string();
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            return SystemError();
-    }
-    if (fd < 0)
-        return std::string("No temporary file could be made beside it.");
-    std::optional<std::string> problem;
-    if (!WriteAll(fd, bytes) || ::fsync(fd) != 0)
-        problem = SystemError();
-    if (::close(fd) != 0 && !problem)
-        problem = SystemError();
-    if (!problem && ::rename(temporary.c_str(), target.c_str()) != 0)
-        problem = SystemError();
-    if (problem)
-        ::unlink(temporary.c_str());
-    return problem;
-}
-
-// Reads the whole file, or tells what kept it from being read.
-bool ReadWhole(const std::string& file, std::string& bytes, std::string& problem) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        problem = SystemError();
-        return false;
-    }
-    bytes.clear();
-    char buffer[4096];
-    while (true) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            problem = SystemError();
-            ::close(fd);
-            return false;
-        }
-        if (got == 0)
-            break;
-        bytes.append(buffer, static_cast<size_t>(got));
-        if (bytes.size() > MaxSavedGameBytes) {
-            problem = "The file is far too large to be a saved game.";
-            ::close(fd);
-            return false;
-        }
-    }
-    ::close(fd);
-    return true;
+std::optional<std::string> Problem(const std::string& error) {
+    if (error.empty())
+        return std::nullopt;
+    return error;
 }
 
 // Every message of the game is shown with the hand window, which stays on
@@ -173,7 +94,7 @@ void SaveGame(Game& game) {
     if (!check.game)
         problem = "This game cannot be written as a saved game. " + check.problem;
     else
-        problem = WriteReplacing(file, bytes);
+        problem = Problem(ReplaceFile(file, bytes));
     if (problem)
         Tell(game, std::string("The game could not be saved to") + CR + file + CR + CR + *problem,
              SaveGameTitle);
@@ -192,10 +113,15 @@ void OpenGame(Game& game) {
         host.ShowHandWindow();
         return;
     }
-    std::string bytes, problem;
+    std::string problem;
     std::optional<OpenedGame> opened;
-    if (ReadWhole(file, bytes, problem)) {
-        SavedGameRead read = ReadSavedGame(bytes, game.state);
+    const FileContent content = ReadWholeFile(file, MaxSavedGameBytes);
+    if (!content.Error.empty()) {
+        problem = content.Error;
+    } else if (!content.Exists) {
+        problem = "There is no such file.";
+    } else {
+        SavedGameRead read = ReadSavedGame(content.Bytes, game.state);
         opened = std::move(read.game);
         problem = std::move(read.problem);
     }

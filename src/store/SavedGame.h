@@ -4,11 +4,13 @@
 // counts, settings, flags, panel captions and the hand window's place, then
 // one line per domino of the player's hand, the computer's hand and the
 // boneyard, and, on the player's or the computer's turn, one line per entry of
-// each branch of the line of play.
+// each branch of the line of play; last, one line of the points of a game
+// played to a target score.
 #pragma once
 
 #include "core/Game.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +29,8 @@ inline constexpr const char* SaveGameTitle = "Save the Present Game...";
 inline constexpr const char* OpenGameTitle = "Open The Previous Game..";
 inline constexpr const char* SavedGameExtension = "txt";
 inline constexpr const char* SavedGameFilter = "All Files (*.txt) | *.txt";
+// A saved game is a few kilobytes; anything larger than this is not one.
+inline constexpr size_t MaxSavedGameBytes = 1u << 20;
 
 // What the hand window adds to a saved game: the captions of its four panels
 // and its place on the screen.
@@ -57,7 +61,8 @@ struct SavedGameRead {
 // Reads every line of a saved game and checks every count against its array
 // and every value against its range. The file's values are laid over a copy
 // of `running`, which supplies what a saved game does not hold (the toolbar,
-// the day's counters, the points); the slots past each count are cleared.
+// the day's counters, and the points when a file has no line of them); the
+// slots past each count are cleared.
 SavedGameRead ReadSavedGame(std::string_view bytes, const GameState& running);
 
 } // namespace bw

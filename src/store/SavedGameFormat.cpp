@@ -14,13 +14,13 @@ namespace bw {
 
 namespace {
 
-constexpr size_t MaxNameCharacters = 8;
 constexpr double MinWindowTwips = -32768;
 constexpr double MaxWindowTwips = 32767;
 constexpr double MaxGameDelay = 5;
 constexpr long long MaxHandTotal = 32767;
 constexpr long long MaxSelectedValue = 12;
 constexpr long long MaxPaletteIndex = 15;
+constexpr long long MaxPoints = 32767;
 
 bool OnTheLine(int16_t status) {
     return status == StatusPlayerTurn || status == StatusComputerTurn;
@@ -104,6 +104,14 @@ public:
                         " items instead of " + Str(static_cast<long long>(count)) + ".");
         items_ = std::move(*parsed);
         return true;
+    }
+
+    // Whether a line that is not empty follows.
+    bool MoreLines() const {
+        for (size_t i = next_; i < lines_.size(); ++i)
+            if (lines_[i].find_first_not_of(" \t") != std::string::npos)
+                return true;
+        return false;
     }
 
     // Nothing but empty lines may follow the last section.
@@ -228,12 +236,12 @@ bool ReadFile(LineReader& in, GameState& s, SavedHandWindow& hand) {
     std::string name;
     if (!in.Next(7) || !in.TextItem(0, "the player's name", name))
         return false;
-    if (const auto problem = NameProblem(name))
+    // The name becomes the player's as if typed in the chooser: the same
+    // case, length and trimming, so that it meets its own record and file.
+    const std::string chosen = ChooserName(name);
+    if (const auto problem = NameProblem(chosen))
         return in.Fail("the player's name \"" + name + "\" cannot be used. " + *problem);
-    if (CharacterCount(name) > MaxNameCharacters)
-        return in.Fail("the player's name \"" + name + "\" is longer than " +
-                       Str(MaxNameCharacters) + " characters.");
-    s.PlayerName = name;
+    s.PlayerName = chosen;
     if (!in.WholeItem(1, StatusPick, StatusComputerTurn, "the phase of the game", s.GameStatus) ||
         !in.WholeItem(2, 0, HandLimit, "the number of the player's dominoes", s.PlayerCount) ||
         !in.WholeItem(3, 0, HandLimit, "the number of the computer's dominoes", s.ComputerCount) ||
@@ -323,6 +331,19 @@ bool ReadFile(LineReader& in, GameState& s, SavedHandWindow& hand) {
     if (OnTheLine(s.GameStatus) && (!ReadBranch(in, s.DominoLeft, s.DominoLeftCount) ||
                                     !ReadBranch(in, s.DominoRight, s.DominoRightCount)))
         return false;
+
+    // The points of a game played to a target score, on a line after all
+    // the others; a file written before there was one keeps the running
+    // game's points.
+    if (!in.MoreLines())
+        return true;
+    if (!in.Next(4) || !in.WholeItem(0, 0, MaxPoints, "the player's points", s.PlayerPoints) ||
+        !in.WholeItem(1, 0, MaxPoints, "the computer's points", s.ComputerPoints) ||
+        !in.WholeItem(2, 0, MaxPoints, "the player's points at the start of the round",
+                      s.PlayerPointsAtRoundStart) ||
+        !in.WholeItem(3, 0, MaxPoints, "the computer's points at the start of the round",
+                      s.ComputerPointsAtRoundStart))
+        return false;
     return in.AtEnd();
 }
 
@@ -360,6 +381,9 @@ std::string WriteSavedGame(const GameState& s, const SavedHandWindow& hand) {
         WriteBranch(out, s.DominoLeft, std::min(s.DominoLeftCount, Slots));
         WriteBranch(out, s.DominoRight, std::min<int>(s.DominoRightCount, Slots));
     }
+    // Last, where a reader that stops after the line of play never meets it.
+    out += FormatLine({Whole(s.PlayerPoints), Whole(s.ComputerPoints),
+                       Whole(s.PlayerPointsAtRoundStart), Whole(s.ComputerPointsAtRoundStart)});
     return out;
 }
 

@@ -175,6 +175,8 @@ def read_saved_game(data):
     boneyard = [None if d == (7, 7) else d for d in take(bcount, 2)]
     left = take(lcount, 3)
     right = take(rcount, 3)
+    if at == len(rows) - 1 and len(rows[at]) == 4:
+        at += 1  # the points of a game to a target score, after all the other lines
     if at != len(rows):
         raise AssertionError("the saved game goes on past its sections")
     if left[0][1:] != (right[0][2], right[0][1]):

@@ -252,9 +252,10 @@ def check_pick_file(path):
     check(rows[1] == ["14", str(NEW_FIELD), "0", "0"],
           f"line 2 of the game saved at the pick is {rows[1]}, not the new colours")
     check(rows[6] == ["0", "0", "1"], f"line 7 of the game saved at the pick is {rows[6]}")
-    boneyard = sorted(gf.key(tuple(int(v) for v in r)) for r in rows[8:])
-    check(len(rows) == 8 + 28 and boneyard == gf.all_dominoes(),
+    boneyard = sorted(gf.key(tuple(int(v) for v in r)) for r in rows[8:8 + 28])
+    check(len(rows) == 8 + 28 + 1 and boneyard == gf.all_dominoes(),
           "the game saved at the pick does not hold the whole set in its boneyard")
+    check(len(rows[-1]) == 4, f"the last line of the game saved at the pick is {rows[-1]}, not the points")
     return data
 
 

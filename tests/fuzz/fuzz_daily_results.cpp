@@ -55,7 +55,6 @@ const std::string& Folder() {
     static const bool removedAtExit = [] {
         std::atexit([] {
             ::unlink(PathIn(Folder(), ResultsFileName(Player)).c_str());
-            ::unlink((PathIn(Folder(), ResultsFileName(Player)) + ".new").c_str());
             ::rmdir(Folder().c_str());
         });
         return true;
@@ -69,11 +68,11 @@ std::string ResultsPath() {
 }
 
 void PutResults(std::string_view content) {
-    Check(ReplaceFile(ResultsPath(), content, ResultsPath() + ".new").empty());
+    Check(ReplaceFile(ResultsPath(), content).empty());
 }
 
 std::string GetResults() {
-    const FileContent file = ReadWholeFile(ResultsPath());
+    const FileContent file = ReadWholeFile(ResultsPath(), MaxResultsBytes);
     Check(file.Exists && file.Error.empty());
     return file.Bytes;
 }

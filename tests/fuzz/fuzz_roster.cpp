@@ -102,7 +102,6 @@ const std::string& Folder() {
     static const bool removedAtExit = [] {
         std::atexit([] {
             ::unlink(PathIn(Folder(), RosterFileName).c_str());
-            ::unlink(PathIn(Folder(), RosterWorkFileName).c_str());
             ::rmdir(Folder().c_str());
         });
         return true;
@@ -112,12 +111,11 @@ const std::string& Folder() {
 }
 
 void PutRoster(std::string_view bytes) {
-    Check(ReplaceFile(PathIn(Folder(), RosterFileName), bytes, PathIn(Folder(), RosterWorkFileName))
-              .empty());
+    Check(ReplaceFile(PathIn(Folder(), RosterFileName), bytes).empty());
 }
 
 Roster GetRoster() {
-    const FileContent file = ReadWholeFile(PathIn(Folder(), RosterFileName));
+    const FileContent file = ReadWholeFile(PathIn(Folder(), RosterFileName), MaxRosterBytes);
     Check(file.Exists && file.Error.empty());
     return ParseRoster(file.Bytes);
 }
@@ -187,6 +185,15 @@ void CheckFileOperations(std::string_view bytes, const Roster& parsed) {
                 Check(SameRecord(after.Players[i], expected));
             }
             Check(seen);
+            // Every byte outside that record is as it was.
+            size_t index = 0;
+            while (RecordName(parsed.Players[index]) != name)
+                ++index;
+            const FileContent raw = ReadWholeFile(PathIn(Folder(), RosterFileName), MaxRosterBytes);
+            Check(raw.Error.empty() && raw.Bytes.size() == bytes.size());
+            const size_t from = (index + 1) * RecordLength, to = from + RecordLength;
+            Check(raw.Bytes.compare(0, from, bytes.substr(0, from)) == 0);
+            Check(raw.Bytes.compare(to, std::string::npos, bytes.substr(to)) == 0);
         } else {
             Check(first->Name.find_first_of("\x81\x8d\x8f\x90\x9d") != std::string::npos);
         }

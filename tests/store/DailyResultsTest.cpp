@@ -6,6 +6,7 @@
 #include "store/GameHistory.h"
 #include "store/Roster.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -119,6 +120,41 @@ TEST_F(DailyResults, TheRecordIsWrittenEvenWhenTheResultsFileCannotBe) {
     const Roster roster = ParseRoster(folder.Read(RosterFileName));
     ASSERT_EQ(roster.Players.size(), 1u);
     EXPECT_EQ(roster.Players[0].Settings.SpotColor, 9);
+}
+
+TEST_F(DailyResults, AResultsFileThatIsNoFileIsLeftAloneAndTheRecordStillWritten) {
+    const std::string fifo = folder.File("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    folder.Write("large", "");
+    std::filesystem::resize_file(folder.File("large"), MaxResultsBytes + 1);
+    int16_t color = 10;
+    for (const std::string& target : {std::string("/dev/zero"), fifo, folder.File("large")}) {
+        SCOPED_TRACE(target);
+        std::filesystem::remove(folder.File("Mary.tot"));
+        std::filesystem::create_symlink(target, folder.File("Mary.tot"));
+        game.state.SpotColor = ++color;
+        game.state.GamesWon = 1;
+        game.state.RecordTodaysGames = True;
+        host.messages.clear();
+        EXPECT_THROW(ExitCommand(game), ProgramEnded);
+        // The player is told, and the settings are kept all the same.
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_THAT(host.messages[0].text, ::testing::HasSubstr("Mary.tot"));
+        const Roster roster = ParseRoster(folder.Read(RosterFileName));
+        ASSERT_EQ(roster.Players.size(), 1u);
+        EXPECT_EQ(roster.Players[0].Settings.SpotColor, color);
+        EXPECT_TRUE(std::filesystem::is_symlink(folder.File("Mary.tot")));
+    }
+    EXPECT_EQ(std::filesystem::file_size(folder.File("large")), MaxResultsBytes + 1);
+}
+
+TEST_F(DailyResults, AResultsFileKeepsItsPermissions) {
+    Exit(Nov2, 0, 0, true);
+    std::filesystem::permissions(folder.File("Mary.tot"), std::filesystem::perms(0600));
+    Exit(Nov2, 2, 1, true);
+    EXPECT_EQ(folder.Read("Mary.tot"), "#1996-11-02#,2,1\r\n");
+    EXPECT_EQ(std::filesystem::status(folder.File("Mary.tot")).permissions(),
+              std::filesystem::perms(0600));
 }
 
 TEST_F(DailyResults, NothingIsWrittenForANameThatCannotBeAFileName) {

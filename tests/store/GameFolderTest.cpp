@@ -1,5 +1,6 @@
 #include "store/GameFolder.h"
 #include "TempFolder.h"
+#include "store/DailyResults.h"
 #include "store/Roster.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,9 @@ TEST(GameFolder, TheUsersFolderGetsTheProgramFoldersFilesTheFirstTimeOnly) {
     program.Write(RosterFileName, "roster");
     program.Write("Mary.tot", "mary");
     program.Write("BONEWI~1.HLP", "help");
+    // A results file larger than the game reads (sparse, so no disk is used).
+    program.Write("Big.tot", "");
+    std::filesystem::resize_file(program.File("Big.tot"), MaxResultsBytes + 1);
     const std::string user = UserGameFolder(program.path(), data.path());
     EXPECT_EQ(user, data.File("bonewick"));
     auto read = [&](const std::string& name) {
@@ -27,6 +31,7 @@ TEST(GameFolder, TheUsersFolderGetsTheProgramFoldersFilesTheFirstTimeOnly) {
     EXPECT_EQ(read(RosterFileName), "roster");
     EXPECT_EQ(read("Mary.tot"), "mary");
     EXPECT_FALSE(std::filesystem::exists(user + "/BONEWI~1.HLP"));
+    EXPECT_FALSE(std::filesystem::exists(user + "/Big.tot"));
 
     // Later runs keep the user's own files.
     program.Write(RosterFileName, "newer");

@@ -1,4 +1,5 @@
 #include "store/LineFormat.h"
+#include "core/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ TEST(LineFormat, WritesEachKindAndReadsItBack) {
     };
     const std::string written = FormatLine(items);
     EXPECT_EQ(written,
-              "\"Bob\",,\"\",\" a, b \",-32768,0.6,2250,#2024-02-29#,#1999-12-31#,#TRUE#,\r\n");
+              "\"Bob\",,\"\",\" a, b \",-32768,.6,2250,#2024-02-29#,#1999-12-31#,#TRUE#,\r\n");
     const auto read = ParseLine(written.substr(0, written.size() - 2));
     ASSERT_TRUE(read);
     ASSERT_EQ(read->size(), items.size());
@@ -43,6 +44,30 @@ TEST(LineFormat, WritesEachKindAndReadsItBack) {
             EXPECT_EQ(static_cast<float>((*read)[i].number), static_cast<float>(items[i].number));
         else
             EXPECT_EQ((*read)[i], items[i]) << "item " << i;
+    }
+}
+
+TEST(LineFormat, NumbersAreNeverWrittenInExponentForm) {
+    // In the files: the shortest decimal form without a leading zero; on the
+    // screen (the delay display): with it.
+    const struct {
+        float value;
+        const char* inFile;
+        const char* onScreen;
+    } cases[] = {
+        {0.00001f, ".00001", "0.00001"},
+        {0.6f, ".6", "0.6"},
+        {-0.5f, "-.5", "-0.5"},
+        {1.2f, "1.2", "1.2"},
+        {5.0f, "5", "5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.inFile);
+        EXPECT_EQ(FormatLine({LineItem::Number(c.value)}), std::string(c.inFile) + "\r\n");
+        EXPECT_EQ(FloatText(c.value), c.onScreen);
+        const auto read = ParseLine(c.inFile);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(static_cast<float>((*read)[0].number), c.value);
     }
 }
 

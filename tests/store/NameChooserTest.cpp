@@ -118,6 +118,7 @@ TEST_F(NameChooser, AnEmptyNameIsRefusedSilently) {
 }
 
 TEST_F(NameChooser, NamesThatCannotBeFileNamesAreRefusedWithAMessage) {
+    const auto before = folder.Names();
     for (std::string name : {"   ", ".", "..", "a/b", "..\\x", "c:d", "a*", "wh?", "\"q\"", "<b>",
                              "a|b", "tab\tx", "日本", "Ωmega"}) {
         host.messages.clear();
@@ -127,7 +128,7 @@ TEST_F(NameChooser, NamesThatCannotBeFileNamesAreRefusedWithAMessage) {
         EXPECT_EQ(host.messages[0].icon, MessageIcon::Critical);
         EXPECT_EQ(host.messages[0].title, "Bonewick");
     }
-    EXPECT_FALSE(folder.Exists(RosterWorkFileName));
+    EXPECT_EQ(folder.Names(), before);
     // Letters of Western European languages are names like any other.
     game.state.PlayerName = "zoë";
     EXPECT_EQ(ChooserOk(game), ChooserStep::Close);

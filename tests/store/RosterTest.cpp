@@ -111,7 +111,7 @@ TEST(Roster, KnownPlayerIsListedFoundAndRewrittenInPlaceWithItsDateCarried) {
     expected[38] = 0x00;
     expected[51] = 0x02; // SpotColor 2
     EXPECT_EQ(folder.Read(RosterFileName), ReservedBytes + expected + EncodeRecord(bob));
-    EXPECT_FALSE(folder.Exists(RosterWorkFileName));
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{RosterFileName}) << "no work file is left";
 }
 
 TEST(Roster, NewPlayerIsAddedAfterTheLastRecordAndAMissingRosterStartsAtRecordTwo) {
@@ -162,7 +162,7 @@ TEST(Roster, DeletingTheOnlyPlayerLeavesRecordOneAlone) {
     EXPECT_EQ(DeletePlayer(folder.path(), "Mary"), "");
     EXPECT_EQ(folder.Read(RosterFileName), ReservedBytes);
     EXPECT_TRUE(ListPlayers(folder.path()).Names.empty());
-    EXPECT_FALSE(folder.Exists(RosterWorkFileName));
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{RosterFileName}) << "no work file is left";
 }
 
 TEST(Roster, ANameInTwoRecordsIsListedTwiceFoundFirstRewrittenFirstAndDeletedBoth) {
@@ -245,12 +245,9 @@ TEST(Roster, ACrashBetweenWritingAndRenamingLeavesTheOldRosterWhole) {
     TempFolder folder;
     const std::string old = ReservedBytes + MaryBytes + EncodeRecord(Record("Bob", 3));
     folder.Write(RosterFileName, old);
-    const std::string work = folder.File(RosterWorkFileName);
-
     struct Crash {};
-    EXPECT_THROW(
-        ReplaceFile(folder.File(RosterFileName), ReservedBytes, work, [] { throw Crash{}; }),
-        Crash);
+    EXPECT_THROW(ReplaceFile(folder.File(RosterFileName), ReservedBytes, [] { throw Crash{}; }),
+                 Crash);
     EXPECT_EQ(folder.Read(RosterFileName), old);
     EXPECT_EQ(ListPlayers(folder.path()).Names, (std::vector<std::string>{"Mary", "Bob"}));
     // The next rewrite is not disturbed by the work file the crash left behind.
@@ -281,7 +278,7 @@ TEST(Roster, AFullDiskMidWriteLeavesTheOldRosterWhole) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 3) << "the failed write is reported";
     EXPECT_EQ(folder.Read(RosterFileName), old);
-    EXPECT_FALSE(folder.Exists(RosterWorkFileName));
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{RosterFileName}) << "no work file is left";
 }
 
 TEST(Roster, DamagedRosterBytesNeverFailToParse) {
@@ -297,6 +294,70 @@ TEST(Roster, DamagedRosterBytesNeverFailToParse) {
         else // a record 1 that is not whole is filled up to a record
             EXPECT_EQ(written, bytes + std::string(RecordLength - size, '\0')) << size;
     }
+}
+
+TEST(Roster, AnExitChangesNoOtherRecordsBytes) {
+    TempFolder folder;
+    // A record made by hand, its name not where the game would put it.
+    std::string tom = EncodeRecord(Record("x", 5));
+    tom.replace(0, NameFieldWidth, std::string("  tom  ") + std::string(16, ' '));
+    const std::string before = ReservedBytes + tom + MaryBytes;
+    folder.Write(RosterFileName, before);
+
+    StoredSettings changed = MarySettings();
+    changed.FaceColor = 3;
+    EXPECT_EQ(WritePlayerRecord(folder.path(), "Mary", changed, 1), "");
+    EXPECT_EQ(WritePlayerRecord(folder.path(), "Bob", StoredSettings{}, 1), "");
+    const std::string after = folder.Read(RosterFileName);
+    ASSERT_EQ(after.size(), 4 * RecordLength);
+    EXPECT_EQ(after.substr(0, 2 * RecordLength), ReservedBytes + tom);
+    EXPECT_EQ(DecodeRecord(after.substr(2 * RecordLength)).Settings.FaceColor, 3);
+    EXPECT_EQ(DecodeRecord(after.substr(3 * RecordLength)).Name, "Bob");
+}
+
+TEST(Roster, TwoGamesEndingAtOnceBothLand) {
+    TempFolder folder;
+    folder.Write(RosterFileName, ReservedBytes + MaryBytes);
+    // Two programs, each ending again and again with its own player's
+    // settings, started together.
+    constexpr int Exits = 120;
+    int start[2];
+    ASSERT_EQ(::pipe(start), 0);
+    std::vector<pid_t> children;
+    for (const char* name : {"Ann", "Bob"}) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(start[1]);
+            char go = 0;
+            const bool started = ::read(start[0], &go, 1) == 0; // the parent closed its end
+            bool ok = started;
+            for (int i = 1; i <= Exits && ok; ++i) {
+                StoredSettings settings;
+                settings.GameDelay = static_cast<float>(i);
+                ok = WritePlayerRecord(folder.path(), name, settings, 1).empty();
+            }
+            ::_exit(ok ? 0 : 1);
+        }
+        children.push_back(child);
+    }
+    ::close(start[0]);
+    ::close(start[1]);
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
+    const Roster roster = ParseRoster(folder.Read(RosterFileName));
+    ASSERT_EQ(roster.Players.size(), 3u);
+    EXPECT_EQ(EncodeRecord(roster.Players[0]), MaryBytes);
+    for (const PlayerRecord& record : {roster.Players[1], roster.Players[2]}) {
+        EXPECT_TRUE(record.Name == "Ann" || record.Name == "Bob") << record.Name;
+        EXPECT_EQ(record.Settings.GameDelay, static_cast<float>(Exits)) << record.Name;
+    }
+    EXPECT_NE(roster.Players[1].Name, roster.Players[2].Name);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{RosterFileName});
 }
 
 } // namespace

@@ -321,7 +321,7 @@ TEST_F(SavedGameTest, EveryPhaseSavesOpensAndSavesAgainToTheSameBytes) {
         const size_t lineOfPlay =
             status >= StatusPlayerTurn ? p.state.DominoLeftCount + p.state.DominoRightCount : 0;
         EXPECT_EQ(Lines(bytes).size(), 8u + p.state.PlayerCount + p.state.ComputerCount +
-                                           p.state.BoneyardCount + lineOfPlay);
+                                           p.state.BoneyardCount + lineOfPlay + 1);
 
         // Read back over another program's game, as the open does.
         auto other = StartOther();
@@ -363,7 +363,7 @@ TEST_F(SavedGameTest, WritesEachLineInItsOrder) {
         "3,2,2",
         "1500,3000",
     };
-    ASSERT_EQ(lines.size(), 8u + 5 + 6 + 14 + 3 + 2);
+    ASSERT_EQ(lines.size(), 8u + 5 + 6 + 14 + 3 + 2 + 1);
     for (size_t i = 0; i < head.size(); ++i)
         EXPECT_EQ(lines[i], head[i]) << "line " << i + 1;
     const auto& s = r->game.state;
@@ -381,7 +381,7 @@ TEST_F(SavedGameTest, AnEmptyComputerPanelIsWrittenAsAnEmptyItem) {
     r->game.state.GameDelay = 0.6f;
     const std::vector<std::string> lines = Lines(Save(*r, "game.txt"));
     ASSERT_GE(lines.size(), 8u);
-    EXPECT_EQ(lines[4], "9,0,#FALSE#,0.6");
+    EXPECT_EQ(lines[4], "9,0,#FALSE#,.6");
     EXPECT_EQ(lines[5], "\"\",\"\",\"\",,4,9");
     EXPECT_TRUE(r->host.messages.empty());
 }
@@ -502,11 +502,13 @@ TEST_F(SavedGameTest, ADamagedFileLeavesTheRunningGameExactlyAsItWas) {
         {"an unsafe name", replace(0, "\"Zo\xEB\"", "\"../x\""), "Line 1:"},
         {"a name with a colon", replace(0, "\"Zo\xEB\"", "\"a:b\""), "Line 1:"},
         {"an empty name", replace(0, "\"Zo\xEB\"", "\"\""), "Line 1:"},
-        {"a name longer than 8", replace(0, "\"Zo\xEB\"", "\"Abcdefghi\""), "Line 1:"},
+        {"a name of spaces", replace(0, "\"Zo\xEB\"", "\"   \""), "Line 1:"},
         {"a name without quotes", replace(0, "\"Zo\xEB\"", "Zoe"), "Line 1:"},
         {"an unterminated text", set(5, "\"1-3,\"5-6\",\"26\",39,10,2"), "Line 6:"},
-        {"a line too many", [](auto& l) { l.push_back("1,2"); }, "Line 39:"},
-        {"the line of play cut short", [](auto& l) { l.pop_back(); }, "Line 38:"},
+        {"a line too many", [](auto& l) { l.push_back("1,2"); }, "Line 40:"},
+        {"the line of play cut short", [](auto& l) { l.erase(l.end() - 2, l.end()); }, "Line 38:"},
+        {"points of another kind", set(38, "80,95,#TRUE#,0"), "Line 39:"},
+        {"negative points", set(38, "80,-95,0,0"), "Line 39:"},
     };
     auto check = [&](const std::string& name, const std::string& bytes, const std::string& where) {
         SCOPED_TRACE(name);
@@ -656,6 +658,81 @@ TEST_F(SavedGameTest, AHandWindowSavedOffTheScreenComesBackOnIt) {
     const RectTwips window = r->host.rects[HandControl::FrmPlayer];
     EXPECT_EQ(window.Top, 0);
     EXPECT_EQ(window.Left + window.Width, r->host.screenWidthTwips);
+}
+
+TEST_F(SavedGameTest, ATargetGameKeepsItsPointsAndAFileWithoutThemOpensAsBefore) {
+    Position p = MakePosition(StatusPlayerTurn); // a game to 200 points
+    p.state.PlayerPoints = 80;
+    p.state.ComputerPoints = 95;
+    p.state.PlayerPointsAtRoundStart = 62;
+    p.state.ComputerPointsAtRoundStart = 90;
+    auto saver = Start(p);
+    std::vector<std::string> lines = Lines(Save(*saver, "game.txt"));
+    EXPECT_EQ(lines.back(), "80,95,62,90");
+
+    auto other = StartOther();
+    Open(*other, "game.txt");
+    EXPECT_TRUE(other->host.messages.empty());
+    EXPECT_EQ(other->game.state.PlayerPoints, 80);
+    EXPECT_EQ(other->game.state.ComputerPoints, 95);
+    EXPECT_EQ(other->game.state.PlayerPointsAtRoundStart, 62);
+    EXPECT_EQ(other->game.state.ComputerPointsAtRoundStart, 90);
+
+    // A file written before the points had their line opens as it always
+    // did: the whole game, and the running game's points.
+    lines.pop_back();
+    WriteBytes("older.txt", JoinLines(lines));
+    auto third = StartOther();
+    third->game.state.PlayerPoints = 7;
+    third->game.state.ComputerPoints = 9;
+    Open(*third, "older.txt");
+    EXPECT_TRUE(third->host.messages.empty());
+    ExpectSameSavedState(third->game.state, p.state);
+    EXPECT_EQ(third->game.state.PlayerPoints, 7);
+    EXPECT_EQ(third->game.state.ComputerPoints, 9);
+}
+
+TEST_F(SavedGameTest, EveryDelayIsWrittenSoThatTheGameReadsItBack) {
+    const struct {
+        float delay;
+        const char* written;
+    } cases[] = {{0.0f, "0"}, {0.00001f, ".00001"}, {0.6f, ".6"}, {1.2f, "1.2"}, {5.0f, "5"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        Position p = MakePosition(StatusPick);
+        p.state.GameDelay = c.delay;
+        auto r = Start(p);
+        const std::vector<std::string> lines = Lines(Save(*r, "game.txt"));
+        EXPECT_TRUE(r->host.messages.empty());
+        ASSERT_GE(lines.size(), 5u);
+        EXPECT_EQ(lines[4].substr(lines[4].rfind(',') + 1), c.written);
+        auto other = StartOther();
+        Open(*other, "game.txt");
+        EXPECT_TRUE(other->host.messages.empty());
+        EXPECT_EQ(other->game.state.GameDelay, c.delay);
+    }
+}
+
+TEST_F(SavedGameTest, TheNameInTheFileIsTakenAsTheChooserTakesATypedName) {
+    auto r = Start(MakePosition(StatusPick));
+    std::vector<std::string> lines = Lines(Save(*r, "game.txt"));
+    const std::string rest = lines[0].substr(lines[0].find(','));
+    const struct {
+        const char* written;
+        const char* taken;
+    } cases[] = {
+        {" bob ", "Bob"},
+        {"jOHN smith", "John Smi"},
+        {"abcdefg hij", "Abcdefg"},
+        {"Zo\xEB", "Zo\xC3\xAB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        lines[0] = std::string("\"") + c.written + "\"" + rest;
+        const SavedGameRead read = ReadSavedGame(JoinLines(lines), GameState{});
+        ASSERT_TRUE(read.game) << read.problem;
+        EXPECT_EQ(read.game->state.PlayerName, c.taken);
+    }
 }
 
 } // namespace
