@@ -27,9 +27,10 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gamefiles as gf  # noqa: E402
 from board import find_strip, grid_left  # noqa: E402
 from player import CHOOSER_SIZE, HAND_TOP_PICK, Person, check_position  # noqa: E402
+from wmsitting import wm_sitting  # noqa: E402
 from xsession import Failure, XSession  # noqa: E402
 
-TIME_LIMIT = 270  # seconds for the whole test
+TIME_LIMIT = 600  # seconds for the whole test
 
 PLAYERS = ["Alice", "Bob", "Carol"]  # the order of the name chooser's list
 RESERVED = bytes(range(55))          # record 1: whatever the roster holds there
@@ -466,6 +467,8 @@ def main():
                 for d1 in sorted(first["dates"]) for d2 in sorted(dates)]
         check(data in want, f"Alice.tot holds {data!r}, not {want[0]!r}")
         log(f"Alice.tot: {data!r}")
+
+        wm_sitting(exe_built, help_file, work, log)
         ok = True
     except Failure as e:
         log(f"FAILED: {e}")
