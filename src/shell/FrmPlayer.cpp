@@ -309,7 +309,8 @@ void FrmPlayer::changeEvent(QEvent* event) {
             // The field first, then this window above it. While the field
             // was hidden a window manager may have dropped this window's tie
             // to it; showing this window again ties it anew, above the field.
-            playField_->show();
+            // A window manager drops the full-screen state of a hidden window.
+            playField_->showFullScreen();
             QTimer::singleShot(0, this, [this] {
                 if (isMinimized() || !isVisible())
                     return;

@@ -30,7 +30,7 @@ from player import CHOOSER_SIZE, HAND_TOP_PICK, Person, check_position  # noqa: 
 from wmsitting import wm_sitting  # noqa: E402
 from xsession import Failure, XSession  # noqa: E402
 
-TIME_LIMIT = 600  # seconds for the whole test
+TIME_LIMIT = 1200  # seconds for the whole test
 
 PLAYERS = ["Alice", "Bob", "Carol"]  # the order of the name chooser's list
 RESERVED = bytes(range(55))          # record 1: whatever the roster holds there

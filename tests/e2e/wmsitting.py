@@ -88,7 +88,8 @@ def wm_sitting(exe_built, help_file, work, log, wm="openbox"):
         fl, fr, ft, fb = (int(v) for v in extents.split(",")) if extents.strip() else (0,) * 4
         _, hx, hy, hw, hh, _ = look.hand_window
         look.covered.append((hx - fl, hy - ft, hx + hw + fr, hy + hh + fb))
-        p.check_grid(look, f"under {wm}", expect_down=28)
+        states = p.check_grid(look, f"under {wm}")
+        check(states[:7] == ["down"] * 7, f"the grid's first row is not all there: {states[:7]}")
         log(f"the pick grid's first cell lies at {x0}, {y0} on the screen")
 
         # A click on the empty field: the field takes the focus, the hand

@@ -502,6 +502,7 @@ TEST_F(QtHandWindowTest, LosingTheFocusMovesTheWindowBackOnTheScreen) {
 // asks for it at start-up or the Tool Bar command makes it, and it leaves
 // no empty band under the panels.
 TEST_F(QtHandWindowTest, HiddenToolbarLayoutIsTheSameHoweverReached) {
+    ASSERT_TRUE(Activate(&hand));
     game.state.ToolbarVisible = False;
     ApplyToolbarLayout(game); // the start-up's layout for a stored hidden toolbar
     const QSize fromStart = hand.size();
