@@ -60,6 +60,24 @@ void ToolBarCommand(Game& game) {
         ShowToolbarLayout(game);
 }
 
+RectTwips HandWindowPlayingPlace(double screenWidthTwips, RectTwips window) {
+    constexpr double TwipsPerPx = 15;
+    window.Top = HandWindowPlayingTopPx * TwipsPerPx;
+    const double rightOfLine = (LineReachRightPx + HandWindowMarginPx) * TwipsPerPx;
+    if (rightOfLine + window.Width + HandWindowMarginPx * TwipsPerPx <= screenWidthTwips)
+        window.Left = rightOfLine;
+    else
+        window.Left = (LineAreaWidthPx * TwipsPerPx - window.Width) / 2;
+    return window;
+}
+
+void MoveHandWindowToPlayingPlace(Game& game) {
+    Host& host = game.host;
+    host.SetControlRect(
+        HandControl::FrmPlayer,
+        HandWindowPlayingPlace(host.ScreenWidthTwips(), host.ControlRect(HandControl::FrmPlayer)));
+}
+
 void KeepHandWindowOnScreen(Game& game) {
     Host& host = game.host;
     const auto step = [&](auto change) {

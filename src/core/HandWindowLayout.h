@@ -13,4 +13,21 @@ void ToolBarCommand(Game& game);
 // Moves the hand window back inside the screen; a minimised window stays.
 void KeepHandWindowOnScreen(Game& game);
 
+// Where the hand window stands while a round is played, 150 px from the top.
+// The line of play is laid at fixed places inside the 640 px area the game was
+// drawn for and can reach as far right as LineReachRightPx. Where the screen
+// has room right of that for the window as wide as it is now, it stands
+// there and never covers the line; otherwise it stays centred on the 640 px
+// area, inside the ring the line forms, as on the screen the game was drawn
+// for.
+inline constexpr double HandWindowPlayingTopPx = 150;
+inline constexpr double LineAreaWidthPx = 640;
+inline constexpr double LineReachRightPx = 648;
+// Room between the line's reach and the window, and between the window and
+// the screen's right edge, for the borders a window manager adds.
+inline constexpr double HandWindowMarginPx = 16;
+RectTwips HandWindowPlayingPlace(double screenWidthTwips, RectTwips window);
+// Moves the hand window to that place.
+void MoveHandWindowToPlayingPlace(Game& game);
+
 } // namespace bw

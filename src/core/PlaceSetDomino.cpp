@@ -1,3 +1,4 @@
+#include "core/HandWindowLayout.h"
 #include "core/Opening.h"
 #include "core/Round.h"
 #include "core/Text.h"
@@ -9,9 +10,6 @@
 namespace bw {
 
 namespace {
-
-constexpr double TwipsPerPixel = 15;
-constexpr double HandWindowTopPx = 150;
 
 // Once both hands are drawn the 14 dominoes left in the grid move to the
 // front of the Boneyard, in their order, and the strip shows them from now on.
@@ -33,13 +31,6 @@ void CompactBoneyard(GameState& s) {
         s.Boneyard[2][k] = 0;
     }
     s.BoneyardCount = BoneyardAfterDraw;
-}
-
-void MoveHandWindowTo(Host& host, double topPx) {
-    RectTwips window = host.ControlRect(HandControl::FrmPlayer);
-    window.Top = topPx * TwipsPerPixel;
-    window.Left = (host.ScreenWidthTwips() - window.Width) / 2;
-    host.SetControlRect(HandControl::FrmPlayer, window);
 }
 
 bool SharesNumberWithPlayer(const GameState& s, int a, int b) {
@@ -147,7 +138,7 @@ void PlaceSetDomino(Game& game) {
     s.GameStatus = StatusSetDomino;
     s.PlayerHasDrawn = False;
     s.ComputerHasDrawn = False;
-    MoveHandWindowTo(game.host, HandWindowTopPx);
+    MoveHandWindowToPlayingPlace(game);
 
     if (P > C) {
         SetStatus(game, 1, s.PlayerName + ", Click on any Bone to be used as the Set Domino");

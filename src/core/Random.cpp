@@ -1,5 +1,6 @@
 #include "core/Random.h"
 
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -35,6 +36,19 @@ ClockRandom::ClockRandom() {
 double ClockRandom::Next() {
     // 53 random bits give a double strictly below 1.
     return static_cast<double>(engine_() >> 11) * (1.0 / 9007199254740992.0);
+}
+
+std::optional<uint64_t> ParseSeed(const char* value) {
+    if (value == nullptr || *value == '\0')
+        return std::nullopt;
+    const char* end = value;
+    while (*end != '\0')
+        ++end;
+    uint64_t seed = 0;
+    const auto [stop, error] = std::from_chars(value, end, seed);
+    if (error != std::errc() || stop != end)
+        return std::nullopt;
+    return seed;
 }
 
 void ClockRandom::SeedFromClock() {

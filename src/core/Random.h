@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <random>
 
 namespace bw {
@@ -29,6 +30,21 @@ public:
 private:
     std::mt19937_64 engine_;
 };
+
+// A generator that never looks at the clock, not even when the result window
+// asks for a fresh seed: every run from the same seed deals the same rounds.
+// Tests that play the real program set it through BONEWICK_SEED.
+class FixedSeedRandom : public ClockRandom {
+public:
+    explicit FixedSeedRandom(uint64_t seed) : ClockRandom(seed) {}
+    void SeedFromClock() override {}
+};
+
+// The name of the environment variable that asks for a fixed seed.
+inline constexpr const char* SeedVariable = "BONEWICK_SEED";
+// The seed a value of BONEWICK_SEED asks for: a whole number, nothing else.
+// No value, or one that is not a whole number, leaves the deal to the clock.
+std::optional<uint64_t> ParseSeed(const char* value);
 
 // Seconds since local midnight, with fractions.
 double SecondsSinceMidnight();

@@ -3,6 +3,7 @@
 #include "opponent/FrmWinner.h"
 #include "core/Game.h"
 #include "shell/Fonts.h"
+#include "shell/QtStacking.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -64,7 +65,7 @@ void DrawGradient(QImage& image, int brightness, bool pulse) {
 class FrmWinner : public QWidget, public WinnerWindow {
 public:
     FrmWinner(Game& game, QWidget* playField)
-        : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
+        : QWidget(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
                                Qt::MSWindowsFixedSizeDialogHint),
           game_(game), playField_(playField) {
         // No parent: the game's windows are disabled while a result is shown,
@@ -106,6 +107,7 @@ public:
     void Show(const std::string& message, int widthPx) override {
         message_ = message;
         widthPx_ = widthPx;
+        KeepAboveGameWindows(this);
         show();
         raise();
         activateWindow();

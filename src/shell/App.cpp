@@ -8,21 +8,36 @@
 #include "shell/FrmDominos.h"
 #include "shell/FrmPlayer.h"
 #include "shell/PlayKeys.h"
+#include "shell/QtStacking.h"
 #include "store/frmTitle.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <cstdlib>
 
 namespace bw {
 
-App::App(AppOptions options) : options_(std::move(options)) {
-    game_ = std::make_unique<Game>(host_, random_);
+namespace {
+
+std::unique_ptr<Random> MakeRandom() {
+    if (const auto seed = ParseSeed(std::getenv(SeedVariable)))
+        return std::make_unique<FixedSeedRandom>(*seed);
+    return std::make_unique<ClockRandom>();
+}
+
+} // namespace
+
+App::App(AppOptions options) : options_(std::move(options)), random_(MakeRandom()) {
+    game_ = std::make_unique<Game>(host_, *random_);
     game_->ProgramFolder = options_.ProgramFolder;
     game_->HelpFolder = options_.HelpFolder;
     playField_ = std::make_unique<FrmDominos>();
     hand_ = std::make_unique<FrmPlayer>(*game_);
     host_.SetWindows(playField_.get(), hand_.get());
+    // The hand window and every dialog stay above the full-screen field.
+    SetGameWindows(playField_.get(), hand_.get());
+    KeepAboveGameWindows(hand_.get());
     // Minimising the hand window hides the play field; restoring shows it.
     hand_->SetPlayField(playField_.get());
 
@@ -74,10 +89,15 @@ bool App::Start() {
     }
 
     playField_->PicPlayField()->surface().SetBackColor(PaletteColor(s.PlayfieldColor));
-    playField_->show();
+    // The window system's full-screen state: at the corner, above panels and
+    // docks, under any window manager; the geometry set above is the same
+    // place for a bare X server.
+    playField_->showFullScreen();
 
     // 8-12. Start values and the first round.
     SetStartValues(*game_);
+    // The pick's prompt names the player: until there is a name it waits.
+    host_.SetStatus(1, "");
 
     // 13. Who is playing.
     if (!(options_.ChooseName ? options_.ChooseName(*game_) : RunNameChooser(*game_)))

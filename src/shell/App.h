@@ -43,7 +43,8 @@ public:
 private:
     AppOptions options_;
     QtHost host_;
-    ClockRandom random_;
+    // Seeded from the clock, or from BONEWICK_SEED when a test set it.
+    std::unique_ptr<Random> random_;
     std::unique_ptr<Game> game_;
     std::unique_ptr<FrmDominos> playField_;
     std::unique_ptr<FrmPlayer> hand_;

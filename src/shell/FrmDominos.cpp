@@ -24,8 +24,7 @@ QLabel* MakeStripLabel(const QString& text, QWidget* parent) {
 
 } // namespace
 
-FrmDominos::FrmDominos(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool) {
+FrmDominos::FrmDominos(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
     setWindowTitle(QStringLiteral("Bonewick"));
     setObjectName(QStringLiteral("FrmDominos"));
 

@@ -1,5 +1,5 @@
-// The play-field window: borderless over the whole screen, with the play
-// field, the boneyard strip and the status bar.
+// The play-field window: in the window system's full-screen state, borderless,
+// with the play field, the boneyard strip and the status bar.
 #pragma once
 
 #include "shell/QtSurface.h"

@@ -7,6 +7,7 @@
 #include "shell/DiagnosticViews.h"
 #include "shell/Fonts.h"
 #include "shell/Images.h"
+#include "shell/QtStacking.h"
 #include "shell/frmAuthor.h"
 #include "store/ExitCommand.h"
 #include "store/FrmTab1.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
+#include <QTimer>
 #include <QToolButton>
 #include <QWindowStateChangeEvent>
 
@@ -24,6 +26,12 @@ namespace bw {
 namespace {
 
 constexpr double ToolbarHeightTwips = 525;
+// The outer sizes the layouts give (2595 twips high with the toolbar) include
+// the caption, menu bar and borders the window was drawn with: 690 twips in
+// height above and below the 1905 twips high client. The client is laid out
+// from the outer height less these, whatever frame a window manager adds, so
+// a layout comes out the same however it was reached.
+constexpr double DesignFrameHeightTwips = 690;
 constexpr int ToolbarImagePx = 24;
 const char* const ProgramTitle = "Bonewick";
 
@@ -81,7 +89,7 @@ HandCommands HandCommands::Real() {
 // is made: setting it on a shown window hides it, shows it again and
 // activates it, which would run the activation handler in a circle.
 FrmPlayer::FrmPlayer(Game& game, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+    : QWidget(parent, Qt::Dialog | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                           Qt::WindowTitleHint | Qt::CustomizeWindowHint |
                           Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint),
       game_(game), commands_(HandCommands::Real()), maker_(BuildMakerDetails()) {
@@ -138,7 +146,7 @@ FrmPlayer::FrmPlayer(Game& game, QWidget* parent)
     const int menuHeight = MenuHeight();
     menuBar_->setGeometry(0, 0, Px(4620), menuHeight);
     client_->setGeometry(0, menuHeight, Px(4620), Px(1905));
-    resize(Px(4620), menuHeight + Px(1905));
+    setFixedSize(Px(4620), menuHeight + Px(1905));
     move(Px(2250), Px(4065));
 
     // The pointer's last place over the hand is what a click selects.
@@ -268,7 +276,8 @@ void FrmPlayer::HelpCommand() {
 void FrmPlayer::AboutCommand() {
     hide();
     {
-        frmAuthor about(maker_, this);
+        frmAuthor about(maker_);
+        KeepAboveGameWindows(&about);
         about.exec();
     }
     show();
@@ -296,8 +305,21 @@ void FrmPlayer::changeEvent(QEvent* event) {
         if (isMinimized())
             playField_->hide();
         else if ((change->oldState() & Qt::WindowMinimized) &&
-                 !(windowState() & Qt::WindowMaximized))
-            playField_->show();
+                 !(windowState() & Qt::WindowMaximized)) {
+            // The field first, then this window above it. While the field
+            // was hidden a window manager may have dropped this window's tie
+            // to it; showing this window again ties it anew, above the field.
+            // A window manager drops the full-screen state of a hidden window.
+            playField_->showFullScreen();
+            QTimer::singleShot(0, this, [this] {
+                if (isMinimized() || !isVisible())
+                    return;
+                hide();
+                show();
+                raise();
+                activateWindow();
+            });
+        }
     }
     QWidget::changeEvent(event);
 }
@@ -348,21 +370,21 @@ QWidget* FrmPlayer::Control(HandControl control) {
 
 RectTwips FrmPlayer::OuterRect() const {
     const QRect frame = frameGeometry();
-    return {Twips(frame.x()), Twips(frame.y()), Twips(frame.width()), Twips(frame.height())};
+    return {Twips(frame.x()), Twips(frame.y()), Twips(frame.width()),
+            Twips(client_->height()) + DesignFrameHeightTwips};
 }
 
 void FrmPlayer::SetOuterRect(const RectTwips& rect) {
-    const QRect frame = frameGeometry();
-    const int extraWidth = frame.width() - width();
-    const int extraHeight = frame.height() - height();
-    const int outerWidth = Px(rect.Width);
-    const int outerHeight = Px(rect.Height);
-    const int innerWidth = std::max(1, outerWidth - extraWidth);
-    const int innerHeight = std::max(1, outerHeight - extraHeight);
+    // Side borders are thin and the rules never widen the window from its
+    // own width, so the width is the frame's.
+    const int clientWidth = std::max(1, Px(rect.Width) - (frameGeometry().width() - width()));
+    const int clientHeight = std::max(1, Px(rect.Height - DesignFrameHeightTwips));
     const int menuHeight = MenuHeight();
-    menuBar_->setGeometry(0, 0, innerWidth, menuHeight);
-    client_->setGeometry(0, menuHeight, innerWidth, std::max(1, innerHeight - menuHeight));
-    setFixedSize(innerWidth, innerHeight);
+    menuBar_->setGeometry(0, 0, clientWidth, menuHeight);
+    client_->setGeometry(0, menuHeight, clientWidth, clientHeight);
+    // The toolbar spans the whole width, also when the hand widens it.
+    toolbar_->setGeometry(0, 0, clientWidth, toolbar_->height());
+    setFixedSize(clientWidth, menuHeight + clientHeight);
     move(Px(rect.Left), Px(rect.Top));
 }
 

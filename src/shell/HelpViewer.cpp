@@ -1,5 +1,6 @@
 #include "shell/HelpViewer.h"
 #include "shell/Images.h"
+#include "shell/QtStacking.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -17,7 +18,9 @@ constexpr int ViewerHeightPx = 440;
 
 } // namespace
 
-HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
+HelpViewer::HelpViewer(QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(QStringLiteral("Bonewick Help"));
     setWindowIcon(ProgramIcon());
@@ -52,6 +55,7 @@ bool HelpViewer::OpenContents(const QString& path) {
     browser_->setHtml(QString::fromUtf8(file.readAll()));
     browser_->moveCursor(QTextCursor::Start);
     browser_->ensureCursorVisible();
+    KeepAboveGameWindows(this);
     show();
     raise();
     activateWindow();

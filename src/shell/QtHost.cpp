@@ -3,6 +3,7 @@
 #include "shell/Fonts.h"
 #include "shell/FrmDominos.h"
 #include "shell/FrmPlayer.h"
+#include "shell/QtStacking.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -126,6 +127,7 @@ void QtHost::Pause(float seconds) {
 void QtHost::MessageBox(const std::string& text, const std::string& title, MessageIcon icon) {
     QMessageBox box(icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::NoIcon,
                     DisplayText(title), DisplayText(text), QMessageBox::Ok);
+    KeepAboveGameWindows(&box);
     box.exec();
 }
 
@@ -176,6 +178,7 @@ std::string QtHost::AskSaveFileName(const std::string& title, const std::string&
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QString::fromStdString(defaultExt));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    KeepAboveGameWindows(&dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().first().toStdString();
@@ -189,6 +192,7 @@ std::string QtHost::AskOpenFileName(const std::string& title, const std::string&
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(QString::fromStdString(defaultExt));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    KeepAboveGameWindows(&dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().first().toStdString();

@@ -6,6 +6,7 @@
 #include "render/Views.h"
 #include "shell/Fonts.h"
 #include "shell/QtHost.h"
+#include "shell/QtStacking.h"
 #include "shell/QtSurface.h"
 #include "store/FrmControls.h"
 #include "store/GameHistory.h"
@@ -129,7 +130,7 @@ void ShowConditionsDialog(Game& game) {
 }
 
 FrmTab1::FrmTab1(Game& game, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       game_(game) {
     setObjectName(QStringLiteral("FrmTab1"));
@@ -438,6 +439,7 @@ void FrmTab1::ShowDialog() {
     for (int i = 0; i < 5; ++i)
         if (s.GameScore == ScoreValues[i])
             optScore_[i]->setChecked(true);
+    KeepAboveGameWindows(this);
     show();
     raise();
     activateWindow();

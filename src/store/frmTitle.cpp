@@ -1,6 +1,7 @@
 #include "store/frmTitle.h"
 #include "core/Game.h"
 #include "shell/Fonts.h"
+#include "shell/QtStacking.h"
 #include "store/FrmControls.h"
 #include "store/NameChooser.h"
 
@@ -35,6 +36,7 @@ bool TypesACharacter(const QString& text) {
 
 bool RunNameChooser(Game& game) {
     frmTitle chooser(game);
+    KeepAboveGameWindows(&chooser);
     return chooser.exec() == QDialog::Accepted;
 }
 

@@ -30,9 +30,10 @@ import gamefiles as gf  # noqa: E402
 from board import find_strip, grid_left  # noqa: E402
 from keyboard import KeyboardPerson  # noqa: E402
 from player import CHOOSER_SIZE, HAND_TOP_PICK, Person, check_position  # noqa: E402
+from wmsitting import wm_sitting  # noqa: E402
 from xsession import Failure, XSession  # noqa: E402
 
-TIME_LIMIT = 420  # seconds for the whole test
+TIME_LIMIT = 1200  # seconds for the whole test
 
 PLAYERS = ["Alice", "Bob", "Carol"]  # the order of the name chooser's list
 RESERVED = bytes(range(55))          # record 1: whatever the roster holds there
@@ -507,6 +508,7 @@ def main():
         log(f"Alice.tot: {data!r}")
 
         keyboard_sitting(exe, work, debug)
+        wm_sitting(exe_built, help_file, work, log)
         ok = True
     except Failure as e:
         log(f"FAILED: {e}")

@@ -8,6 +8,10 @@ import subprocess
 import time
 
 
+# The seed of every deal the game makes under test (BONEWICK_SEED).
+SEED = "20261213"
+
+
 class Failure(Exception):
     """Something a person would see go wrong."""
 
@@ -71,7 +75,9 @@ def parse_ppm(raw):
 
 
 class XSession:
-    def __init__(self, width, height, workdir, log, name="x"):
+    def __init__(self, width, height, workdir, log, name="x", wm=None):
+        self.wm = wm
+        self.wm_process = None
         self.width = width
         self.height = height
         self.workdir = workdir
@@ -102,11 +108,42 @@ class XSession:
                 if subprocess.run(["xdotool", "getdisplaygeometry"], env=self.env(),
                                   capture_output=True).returncode == 0:
                     self.log(f"Xvfb {self.display} {self.width}x{self.height}x24 is up")
+                    if self.wm:
+                        self.start_wm()
                     return
                 time.sleep(0.1)
             last_error = f"Xvfb {self.display} did not come up"
             self.stop_process(self.xvfb)
         raise Failure(last_error)
+
+    def start_wm(self):
+        """Starts the window manager and waits until it has taken the screen
+        (it names itself on the root window)."""
+        self.wm_process = subprocess.Popen([self.wm], env=self.env(), stdout=subprocess.DEVNULL,
+                                           stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + 15
+        while time.monotonic() < deadline:
+            if self.wm_process.poll() is not None:
+                raise Failure(f"{self.wm} ended at its start")
+            if "window id" in self.xprop_root("_NET_SUPPORTING_WM_CHECK"):
+                self.log(f"{self.wm} manages {self.display}")
+                return
+            time.sleep(0.1)
+        raise Failure(f"{self.wm} did not take the screen within 15 s")
+
+    def xprop_root(self, prop):
+        return subprocess.run(["xprop", "-root", prop], env=self.env(), capture_output=True,
+                              text=True).stdout
+
+    def xprop(self, wid, prop):
+        return subprocess.run(["xprop", "-id", str(wid), prop], env=self.env(),
+                              capture_output=True, text=True).stdout
+
+    def stacking(self):
+        """The managed windows, bottom to top, as the window manager stacks them."""
+        out = self.xprop_root("_NET_CLIENT_LIST_STACKING")
+        _, _, ids = out.partition("#")
+        return [int(i.strip(), 16) for i in ids.split(",") if i.strip()]
 
     def env(self):
         if self._env is None or self._env["DISPLAY"] != self.display:
@@ -122,6 +159,8 @@ class XSession:
         for k in ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
                   "QT_FONT_DPI"):
             env.pop(k, None)
+        # The same deal on every run: the test plays known rounds.
+        env["BONEWICK_SEED"] = SEED
         runtime = os.path.join(self.workdir, "runtime")
         os.makedirs(runtime, mode=0o700, exist_ok=True)
         env["XDG_RUNTIME_DIR"] = runtime
@@ -175,6 +214,7 @@ class XSession:
         if self.game_log:
             self.game_log.close()
             self.game_log = None
+        self.stop_process(self.wm_process)
         self.stop_process(self.xvfb)
 
     # -- acting as a person --------------------------------------------
@@ -229,8 +269,23 @@ class XSession:
                 elif not eq or k not in ("WINDOW", "SCREEN"):
                     title = line
             if len(g) == 4 and pattern.search(title):
+                if self.wm:
+                    # xdotool counts a reparenting frame's offset twice.
+                    g.update(self.absolute_geometry(wid))
                 rows.append((wid, g["X"], g["Y"], g["WIDTH"], g["HEIGHT"], title))
         return rows
+
+    def absolute_geometry(self, wid):
+        out = subprocess.run(["xwininfo", "-id", str(wid)], env=self.env(), capture_output=True,
+                             text=True).stdout
+        keys = {"Absolute upper-left X": "X", "Absolute upper-left Y": "Y", "Width": "WIDTH",
+                "Height": "HEIGHT"}
+        g = {}
+        for line in out.splitlines():
+            k, _, v = line.strip().partition(":")
+            if k in keys:
+                g[keys[k]] = int(v)
+        return g
 
     def shot(self):
         r = subprocess.run(["import", "-display", self.display, "-window", "root", "-depth", "8",

@@ -491,7 +491,43 @@ TEST_F(QtHandWindowTest, LosingTheFocusMovesTheWindowBackOnTheScreen) {
     ASSERT_TRUE(Activate(&other));
     const QRect frame = hand.frameGeometry();
     EXPECT_EQ(frame.right() + 1, screen.width());
-    EXPECT_EQ(frame.bottom() + 1, screen.height());
+    // The height the rules see is the designed outer height, whatever the
+    // frame: that one ends at the screen's bottom, the real window within it.
+    window = hand.OuterRect();
+    EXPECT_EQ(window.Top + window.Height, Twips(screen.height()));
+    EXPECT_LE(frame.bottom() + 1, screen.height());
+}
+
+// The toolbar-hidden layout is the same whether the player's stored setting
+// asks for it at start-up or the Tool Bar command makes it, and it leaves
+// no empty band under the panels.
+TEST_F(QtHandWindowTest, HiddenToolbarLayoutIsTheSameHoweverReached) {
+    ASSERT_TRUE(Activate(&hand));
+    game.state.ToolbarVisible = False;
+    ApplyToolbarLayout(game); // the start-up's layout for a stored hidden toolbar
+    const QSize fromStart = hand.size();
+    const int picFromStart = Top(HandControl::PicPlayer);
+
+    ClickMenuItem(hand, "mnuToolBar");
+    ASSERT_EQ(game.state.ToolbarVisible, True);
+    EXPECT_EQ(hand.OuterRect().Height, 2595);
+    const QSize shown = hand.size();
+    ClickMenuItem(hand, "mnuToolBar");
+    EXPECT_EQ(hand.size(), fromStart);
+    EXPECT_EQ(Top(HandControl::PicPlayer), picFromStart);
+    EXPECT_EQ(shown.height() - fromStart.height(), Px(525));
+    // The surface's bottom (790 + 1050 with the toolbar) lies 65 twips above
+    // the client's bottom in both layouts.
+    const QWidget* pic = hand.Control(HandControl::PicPlayer);
+    EXPECT_EQ(hand.height() - (pic->mapTo(&hand, QPoint(0, pic->height())).y()), Px(1905 - 1840));
+}
+
+TEST_F(QtHandWindowTest, ToolbarSpansTheWidenedWindow) {
+    ApplyToolbarLayout(game);
+    RectTwips window = hand.OuterRect();
+    window.Width = 344 * 15 + 1080; // a hand of 10 dominoes
+    hand.SetOuterRect(window);
+    EXPECT_EQ(hand.Toolbar1()->width(), hand.width());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace bw {
@@ -24,16 +25,29 @@ TEST(Startup, RefusesAnyDensityButFifteenTwipsToThePixel) {
 TEST(Startup, LaysThePlayFieldOverTheWholeScreen) {
     AppOptions options;
     options.DotsPerInch = 96;
-    options.ChooseName = [](Game& game) {
+    std::string promptBehindChooser = "unset";
+    App* running = nullptr;
+    options.ChooseName = [&](Game& game) {
+        promptBehindChooser = running->host().Status(1);
         game.state.PlayerName = "Ann";
         return true;
     };
     App app(options);
+    running = &app;
     ASSERT_TRUE(app.Start());
+    // Until a name is chosen there is nobody to prompt.
+    EXPECT_EQ(promptBehindChooser, "");
     FrmDominos* window = app.playField();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(window->geometry(), screen);
     EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
+    // The window system's full-screen state, no frame drawn around it; the
+    // hand window is kept above it as its transient.
+    EXPECT_TRUE(window->windowState() & Qt::WindowFullScreen);
+    ASSERT_NE(app.hand()->windowHandle(), nullptr);
+    EXPECT_EQ(app.hand()->windowHandle()->transientParent(), window->windowHandle());
+    EXPECT_TRUE(app.hand()->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(app.hand()->windowFlags() & Qt::WindowMaximizeButtonHint);
 
     // The strip sits on the status bar, 23 pixels high, the field above it.
     QWidget* strip = window->PicBoneyard();
