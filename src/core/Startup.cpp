@@ -7,7 +7,7 @@
 namespace bw {
 
 bool DensityAccepted(double logicalDotsPerInch) {
-    return logicalDotsPerInch > 0 && 1440.0 / logicalDotsPerInch == 15.0;
+    return logicalDotsPerInch > 0 && 1440.0 / logicalDotsPerInch == TwipsPerPixel;
 }
 
 std::string DensityMessage() {

@@ -164,7 +164,7 @@ protected:
 private:
     void Load() {
         game_.random.SeedFromClock();
-        setWindowTitle(QStringLiteral("Bonewick"));
+        setWindowTitle(ProgramTitleText());
 
         const QRect frame = frameGeometry();
         const int extraWidth = frame.width() - width();
