@@ -11,6 +11,7 @@
 // --check tests the state after every move and stops at the first fault.
 #include "NullHost.h"
 #include "core/Game.h"
+#include "core/Geometry.h"
 #include "core/Opening.h"
 #include "core/PlayerTurn.h"
 #include "core/Round.h"

@@ -1,3 +1,5 @@
+#include "core/Board.h"
+#include "core/Geometry.h"
 #include "core/Matching.h"
 #include "core/PlayerTurn.h"
 #include "core/Text.h"
@@ -6,9 +8,6 @@
 namespace bw {
 
 namespace {
-
-constexpr double SquarePitchTwips = 230;
-constexpr double SquareWidthTwips = 180;
 
 // A hand that is full and has nothing to play: the draw is refused and, once
 // the line exists, the computer moves.
@@ -46,9 +45,9 @@ void BoneyardClick(Game& game) {
 
     int slot = 0;
     for (int i = 1; i <= s.BoneyardCount; ++i) {
-        const double left = s.BoneyardRowLeft + SquarePitchTwips * (i - 1);
+        const double left = s.BoneyardRowLeft + StripPitchTwips * (i - 1);
         if (!IsEmptyHalf(s.Boneyard[1][i]) && s.BoneyardMouseX >= left &&
-            s.BoneyardMouseX <= left + SquareWidthTwips) {
+            s.BoneyardMouseX <= left + StripSquareTwips) {
             slot = i;
             break;
         }
@@ -61,10 +60,7 @@ void BoneyardClick(Game& game) {
         return;
     }
     ++s.PlayerCount;
-    s.PlayerDominos[1][s.PlayerCount] = s.Boneyard[1][slot];
-    s.PlayerDominos[2][s.PlayerCount] = s.Boneyard[2][slot];
-    s.Boneyard[1][slot] = EmptyHalf;
-    s.Boneyard[2][slot] = EmptyHalf;
+    TakeBoneyardSlot(s, s.PlayerDominos, s.PlayerCount, slot);
     DrawBoneyardStrip(game);
     DrawPlayerHand(game);
 }

@@ -1,20 +1,11 @@
+#include "core/Board.h"
+#include "core/Geometry.h"
 #include "core/Round.h"
 #include "core/Text.h"
-#include "opponent/RoundEnd.h"
 #include "render/Painters.h"
+#include "render/Views.h"
 
 namespace bw {
-
-namespace {
-
-bool AnyUntakenSlot(const GameState& s) {
-    for (int k = 1; k <= s.BoneyardCount; ++k)
-        if (!IsEmptyHalf(s.Boneyard[1][k]))
-            return true;
-    return false;
-}
-
-} // namespace
 
 void ComputerDrawsHand(Game& game) {
     GameState& s = game.state;
@@ -26,7 +17,7 @@ void ComputerDrawsHand(Game& game) {
 
     for (s.ComputerBoneIndex = 1; s.ComputerBoneIndex <= 7; ++s.ComputerBoneIndex) {
         // Never search a grid that has nothing left to take.
-        if (!AnyUntakenSlot(s))
+        if (!BoneyardHasDomino(s))
             break;
         int k;
         do {
@@ -37,10 +28,7 @@ void ComputerDrawsHand(Game& game) {
         s.DrawX = GridCellX(s, k);
         DrawUprightFace(game);
 
-        s.ComputerDominos[1][s.ComputerBoneIndex] = s.Boneyard[1][k];
-        s.ComputerDominos[2][s.ComputerBoneIndex] = s.Boneyard[2][k];
-        s.Boneyard[1][k] = EmptyHalf;
-        s.Boneyard[2][k] = EmptyHalf;
+        TakeBoneyardSlot(s, s.ComputerDominos, s.ComputerBoneIndex, k);
         ++s.ComputerCount;
         ShowComputerHand(game);
 
@@ -52,10 +40,7 @@ void ComputerDrawsHand(Game& game) {
             SetStatus(game, 1, "");
         }
     }
-    int total = 0;
-    for (int i = 1; i <= s.ComputerCount; ++i)
-        total += s.ComputerDominos[1][i] + s.ComputerDominos[2][i];
-    s.ComputerHandTotal = static_cast<int16_t>(total);
+    s.ComputerHandTotal = static_cast<int16_t>(HandTotal(s.ComputerDominos, s.ComputerCount));
     game.host.SetCaption(HandPanel::LBLComputerScore, Str(s.ComputerHandTotal));
     game.host.SetCaption(HandPanel::LBLPlayerSelected, "");
     game.host.SetCaption(HandPanel::LBLComputerSelected, "");

@@ -1,14 +1,7 @@
+#include "core/Geometry.h"
 #include "core/Opening.h"
-#include "core/Round.h"
 
 namespace bw {
-
-namespace {
-
-constexpr int GridRows = 4;
-constexpr int GridColumns = 7;
-
-} // namespace
 
 int FindGridCell(const GameState& s, double x, double y) {
     for (int row = 1; row <= GridRows; ++row) {

@@ -99,4 +99,11 @@ void KeepHandWindowOnScreen(Game& game) {
     });
 }
 
+void CentreHandWindow(Host& host, double topTwips) {
+    RectTwips window = host.ControlRect(HandControl::FrmPlayer);
+    window.Top = topTwips;
+    window.Left = (host.ScreenWidthTwips() - window.Width) / 2;
+    host.SetControlRect(HandControl::FrmPlayer, window);
+}
+
 } // namespace bw

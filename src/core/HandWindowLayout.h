@@ -10,6 +10,8 @@ namespace bw {
 void ApplyToolbarLayout(Game& game);
 // The "Tool Bar" command: shows a hidden toolbar, hides a shown one.
 void ToolBarCommand(Game& game);
+// Puts the hand window at the given top, centred across the screen.
+void CentreHandWindow(Host& host, double topTwips);
 // Moves the hand window back inside the screen; a minimised window stays.
 void KeepHandWindowOnScreen(Game& game);
 

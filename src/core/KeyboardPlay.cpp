@@ -1,9 +1,9 @@
 #include "core/KeyboardPlay.h"
 
+#include "core/Geometry.h"
 #include "core/Opening.h"
 #include "core/PlayerTurn.h"
 #include "core/Round.h"
-#include "render/StripSquare.h"
 
 #include <array>
 
@@ -29,8 +29,8 @@ void ChooseDomino(Game& game, int place) {
     GameState& s = game.state;
     if (!PlayersMove(s) || place < 1 || place > s.PlayerCount)
         return;
-    s.HandMouseX = HandLeft + HandPitchPx * (place - 1) + HandBoneWidthPx / 2;
-    s.HandMouseY = static_cast<float>(HandTop + HandBoneHeightPx / 2);
+    s.HandMouseX = HandSlotX(place) + HandBoneWidthPx / 2;
+    s.HandMouseY = static_cast<float>(HandSelectedTop + HandBoneHeightPx / 2);
     PlayerHandClick(game);
 }
 

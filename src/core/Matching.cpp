@@ -12,16 +12,4 @@ bool HandFitsLine(const HandArray& hand, int count, int leftEnd, int rightEnd) {
     return false;
 }
 
-int UntakenBoneyardSlots(const GameState& s) {
-    int untaken = 0;
-    for (int k = 1; k <= s.BoneyardCount; ++k)
-        if (!IsEmptyHalf(s.Boneyard[1][k]))
-            ++untaken;
-    return untaken;
-}
-
-bool BoneyardHasDomino(const GameState& s) {
-    return UntakenBoneyardSlots(s) > 0;
-}
-
 } // namespace bw

@@ -13,13 +13,6 @@ template <size_t Columns> void ClearArray(int16_t (&array)[Columns][Slots + 1]) 
 
 } // namespace
 
-double GridCellX(const GameState& s, int k) {
-    return s.GridLeft + 37 * ((k - 1) % 7);
-}
-double GridCellY(int k) {
-    return 10 + 67 * ((k - 1) / 7);
-}
-
 void NewRound(Game& game) {
     GameState& s = game.state;
 

@@ -5,10 +5,6 @@
 
 namespace bw {
 
-// A cell of the pick grid, pixels; both edges belong to the cell.
-inline constexpr double GridCellWidthPx = 30;
-inline constexpr double GridCellHeightPx = 60;
-
 // The Boneyard slot (1..28) of the pick-grid cell holding (x, y), or 0.
 int FindGridCell(const GameState& s, double x, double y);
 

@@ -1,4 +1,5 @@
-#include "core/Matching.h"
+#include "core/Board.h"
+#include "core/Geometry.h"
 #include "core/Opening.h"
 #include "core/Round.h"
 #include "core/Text.h"
@@ -27,10 +28,7 @@ void RevealInCell(Game& game, int k) {
 // Moves Boneyard slot k into the holder of the shown domino and marks it taken;
 // gives the domino's pip value.
 int TakeForShowing(GameState& s, int k) {
-    s.PlayerDominos[1][1] = s.Boneyard[1][k];
-    s.PlayerDominos[2][1] = s.Boneyard[2][k];
-    s.Boneyard[1][k] = EmptyHalf;
-    s.Boneyard[2][k] = EmptyHalf;
+    TakeBoneyardSlot(s, s.PlayerDominos, 1, k);
     return s.PlayerDominos[1][1] + s.PlayerDominos[2][1];
 }
 

@@ -1,8 +1,9 @@
+#include "core/Board.h"
+#include "core/Geometry.h"
 #include "core/HandWindowLayout.h"
 #include "core/Opening.h"
 #include "core/Round.h"
 #include "core/Text.h"
-#include "opponent/RoundEnd.h"
 #include "render/LineLayout.h"
 #include "render/Surface.h"
 #include "render/Views.h"
@@ -10,28 +11,6 @@
 namespace bw {
 
 namespace {
-
-// Once both hands are drawn the 14 dominoes left in the grid move to the
-// front of the Boneyard, in their order, and the strip shows them from now on.
-void CompactBoneyard(GameState& s) {
-    int kept = 0;
-    for (int k = 1; k <= Slots; ++k) {
-        if (IsEmptyHalf(s.Boneyard[1][k]))
-            continue;
-        ++kept;
-        if (kept > BoneyardAfterDraw)
-            break; // a whole set leaves exactly 14; never let a damaged one overrun the strip
-        s.Boneyard[1][kept] = s.Boneyard[1][k];
-        s.Boneyard[2][kept] = s.Boneyard[2][k];
-    }
-    if (kept > BoneyardAfterDraw)
-        kept = BoneyardAfterDraw;
-    for (int k = kept + 1; k <= Slots; ++k) {
-        s.Boneyard[1][k] = 0;
-        s.Boneyard[2][k] = 0;
-    }
-    s.BoneyardCount = BoneyardAfterDraw;
-}
 
 bool SharesNumberWithPlayer(const GameState& s, int a, int b) {
     for (int i = 1; i <= s.PlayerCount; ++i) {
@@ -89,23 +68,15 @@ void ComputerLaysSetDomino(Game& game) {
     s.ComputerBoneIndex = static_cast<int16_t>(ChooseSetDomino(game));
     const int16_t a = s.ComputerDominos[1][s.ComputerBoneIndex];
     const int16_t b = s.ComputerDominos[2][s.ComputerBoneIndex];
-    s.DominoLeftCount = 1;
-    s.DominoRightCount = 1;
-    s.DominoRight[1][1] = 1;
-    s.DominoRight[2][1] = a;
-    s.DominoRight[3][1] = b;
-    s.DominoLeft[1][1] = 1;
-    s.DominoLeft[2][1] = b;
-    s.DominoLeft[3][1] = a;
+    LaySetDomino(s, a, b);
     game.host.SetCaption(HandPanel::LBLComputerSelected, DominoText(a, b));
     ShowHandTotals(game);
-    s.ComputerDominos[1][s.ComputerBoneIndex] = EmptyHalf;
-    s.ComputerDominos[2][s.ComputerBoneIndex] = EmptyHalf;
+    ClearHandSlot(s.ComputerDominos, s.ComputerBoneIndex);
     PlaceOnLine(game);
     ShowComputerHand(game);
 
     s.GameStatus = StatusPlayerTurn;
-    SetStatus(game, 1, s.PlayerName + ", Click the Left Mouse on One of your Dominos.");
+    SetStatus(game, 1, YourTurnPrompt(s.PlayerName));
     UnlockInput(game);
 }
 

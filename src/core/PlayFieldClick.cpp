@@ -1,3 +1,4 @@
+#include "core/Board.h"
 #include "core/Opening.h"
 #include "core/PlayerTurn.h"
 #include "core/Text.h"
@@ -24,7 +25,7 @@ void WrongSelection(Game& game) {
     SetStatus(game, 1, WrongSelectionText(s));
     Pause(game, WrongSelectionPause);
     if (s.GameStatus == StatusSetDomino || s.GameStatus == StatusPlayerTurn)
-        SetStatus(game, 1, s.PlayerName + ", Click the Left Mouse on One of your Dominos.");
+        SetStatus(game, 1, YourTurnPrompt(s.PlayerName));
 }
 
 bool InBox(const EndBox& box, double x, double y) {
@@ -34,42 +35,29 @@ bool InBox(const EndBox& box, double x, double y) {
 // Appends the domino (p, q) to a branch: the half that matches the open end
 // goes inside, the other half becomes the new open end.
 template <typename Count>
-void AppendEntry(int16_t (&branch)[4][Slots + 1], Count& count, int p, int q, int openEnd) {
-    const int n = count + 1;
-    count = static_cast<Count>(n);
-    branch[1][n] = static_cast<int16_t>(n);
-    branch[2][n] = static_cast<int16_t>(p == openEnd ? p : q);
-    branch[3][n] = static_cast<int16_t>(p == openEnd ? q : p);
+void AppendEntry(BranchArray& branch, Count& count, int p, int q, int openEnd) {
+    AppendToBranch(branch, count, p == openEnd ? p : q, p == openEnd ? q : p);
 }
 
 void TakeSelectedFromHand(Game& game, int p, int q) {
     GameState& s = game.state;
     game.host.SetCaption(HandPanel::LBLPlayerSelected, DominoText(p, q));
-    s.PlayerDominos[1][s.SelectedBone] = EmptyHalf;
-    s.PlayerDominos[2][s.SelectedBone] = EmptyHalf;
+    ClearHandSlot(s.PlayerDominos, s.SelectedBone);
     s.PlayerHasClicked = False;
     // A player who has just played could play: a pass claimed at the hand
     // limit must not outlive it and later end the round as blocked.
     s.PlayerCantPlay = False;
 }
 
-void LaySetDomino(Game& game, int a, int b) {
+void PlayerLaysSetDomino(Game& game, int a, int b) {
     GameState& s = game.state;
-    s.DominoLeftCount = 1;
-    s.DominoLeft[1][1] = 1;
-    s.DominoLeft[2][1] = static_cast<int16_t>(b);
-    s.DominoLeft[3][1] = static_cast<int16_t>(a);
+    LaySetDomino(s, a, b);
     game.host.SetCaption(HandPanel::LBLPlayerSelected, DominoText(a, b));
-    s.DominoRightCount = 1;
-    s.DominoRight[1][1] = 1;
-    s.DominoRight[2][1] = static_cast<int16_t>(a);
-    s.DominoRight[3][1] = static_cast<int16_t>(b);
     if (s.PlayerHandTotal > 0)
         game.host.SetCaption(HandPanel::LBLPlayerScore, Str(s.PlayerHandTotal));
     if (s.ComputerHandTotal > 0)
         game.host.SetCaption(HandPanel::LBLComputerScore, Str(s.ComputerHandTotal));
-    s.PlayerDominos[1][s.SelectedBone] = EmptyHalf;
-    s.PlayerDominos[2][s.SelectedBone] = EmptyHalf;
+    ClearHandSlot(s.PlayerDominos, s.SelectedBone);
     s.PlayerHasClicked = False;
     s.PlayerCantPlay = False;
     PlaceOnLine(game);
@@ -93,7 +81,7 @@ void PlaySelected(Game& game) {
 
     // Before the line exists a click anywhere lays the set domino.
     if (s.DominoLeftCount == 0) {
-        LaySetDomino(game, p, q);
+        PlayerLaysSetDomino(game, p, q);
         return;
     }
 

@@ -1,5 +1,6 @@
+#include "core/Board.h"
+#include "core/Geometry.h"
 #include "core/Opening.h"
-#include "core/Round.h"
 #include "core/Text.h"
 #include "render/Painters.h"
 #include "render/Surface.h"
@@ -32,10 +33,7 @@ void PlayerDrawsHand(Game& game) {
         return; // beside the grid, or a cell already taken
 
     ++s.PlayerCount;
-    s.PlayerDominos[1][s.PlayerCount] = s.Boneyard[1][k];
-    s.PlayerDominos[2][s.PlayerCount] = s.Boneyard[2][k];
-    s.Boneyard[1][k] = EmptyHalf;
-    s.Boneyard[2][k] = EmptyHalf;
+    TakeBoneyardSlot(s, s.PlayerDominos, s.PlayerCount, k);
     // While the hands are drawn this paints the cell out: the domino leaves the grid.
     s.DrawX = GridCellX(s, k);
     s.DrawY = static_cast<float>(GridCellY(k));
@@ -44,11 +42,8 @@ void PlayerDrawsHand(Game& game) {
     if (s.PlayerCount == HandSize) {
         s.PlayerHasDrawn = True;
         host.EnablePicPlayer(true);
-        int total = 0;
-        for (int i = 1; i <= HandSize; ++i)
-            total += s.PlayerDominos[1][i] + s.PlayerDominos[2][i];
-        s.PlayerHandTotal = total;
-        host.SetCaption(HandPanel::LBLPlayerScore, Str(total));
+        s.PlayerHandTotal = HandTotal(s.PlayerDominos, HandSize);
+        host.SetCaption(HandPanel::LBLPlayerScore, Str(s.PlayerHandTotal));
     }
 
     s.DrawTarget = SurfaceId::PicPlayer;

@@ -1,3 +1,4 @@
+#include "core/Geometry.h"
 #include "core/PlayerTurn.h"
 #include "core/Text.h"
 #include "render/Painters.h"
@@ -6,18 +7,12 @@
 
 namespace bw {
 
-namespace {
-
-constexpr double HalfHeightPx = 30;
-
-} // namespace
-
 void PlayerHandClick(Game& game) {
     GameState& s = game.state;
 
     if (s.RoundEnding)
         return; // the hand on show belongs to a round that is being ended
-    if (s.HandMouseY < HandTop || s.HandMouseY > HandTop + HandBoneHeightPx)
+    if (s.HandMouseY < HandSelectedTop || s.HandMouseY > HandSelectedTop + HandBoneHeightPx)
         return; // above or below the row of dominoes
 
     s.DrawTarget = SurfaceId::PicPlayer;
@@ -26,7 +21,7 @@ void PlayerHandClick(Game& game) {
 
     int slot = 0;
     for (int i = 1; i <= s.PlayerCount; ++i) {
-        const double left = HandLeft + HandPitchPx * (i - 1);
+        const double left = HandSlotX(i);
         if (s.HandMouseX >= left && s.HandMouseX <= left + HandBoneWidthPx) {
             slot = i;
             break;
@@ -42,12 +37,12 @@ void PlayerHandClick(Game& game) {
     const int first = s.PlayerDominos[1][slot];
     const int second = s.PlayerDominos[2][slot];
     s.DrawTarget = SurfaceId::PicPlayer;
-    s.DrawX = HandLeft + HandPitchPx * (slot - 1);
-    s.DrawY = static_cast<float>(HandTop);
+    s.DrawX = HandSlotX(slot);
+    s.DrawY = static_cast<float>(HandSelectedTop);
     DrawUprightFace(game);
     game.host.GetSurface(SurfaceId::PicPlayer).SetDrawWidth(1);
     DrawHalf(game, first);
-    s.DrawY += static_cast<float>(HalfHeightPx);
+    s.DrawY += static_cast<float>(HandHalfHeightPx);
     DrawHalf(game, second);
     s.DrawTarget = SurfaceId::None;
 

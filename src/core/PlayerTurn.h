@@ -20,14 +20,6 @@ void CantPlay(Game& game);
 // without the round having ended, gives it to the player (GameStatus 3).
 void PassTurnToComputer(Game& game);
 
-// Where the player's dominoes stand in PicPlayer, pixels from its origin: slot s
-// spans x from HandLeft + 34 * (s - 1) for 30 pixels, y from HandTop for 60.
-inline constexpr double HandLeft = 2;
-inline constexpr double HandTop = 2;
-inline constexpr double HandPitchPx = 34;
-inline constexpr double HandBoneWidthPx = 30;
-inline constexpr double HandBoneHeightPx = 60;
-
 // Whether a domino fits an open end.
 inline bool Fits(int first, int second, int end) {
     return first == end || second == end;

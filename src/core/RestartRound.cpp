@@ -1,3 +1,4 @@
+#include "core/Board.h"
 #include "core/Round.h"
 #include "core/Text.h"
 #include "render/Views.h"
@@ -28,14 +29,12 @@ void RestartRound(Game& game) {
     // With the winner starting, the side that drew first in the round thrown
     // away draws first again, without a pick.
     if (s.WinnerRestartsGame == True && s.PlayerSelectedValue > s.ComputerSelectedValue) {
-        s.PlayerSelectedValue = 5;
-        s.ComputerSelectedValue = 3;
+        GivePlayerTheStart(s);
         SetStatus(game, 1, s.PlayerName + ",  Select 7 Bones..");
         s.GameStatus = StatusDrawing;
     }
     if (s.WinnerRestartsGame == True && s.PlayerSelectedValue < s.ComputerSelectedValue) {
-        s.PlayerSelectedValue = 3;
-        s.ComputerSelectedValue = 5;
+        GiveComputerTheStart(s);
         SetStatus(game, 1, s.PlayerName + ",  The Computer will Select 7 Bones..");
         s.GameStatus = StatusDrawing;
         ComputerDrawsHand(game);

@@ -14,8 +14,4 @@ void ComputerDrawsHand(Game& game);
 // Throws the current round away and opens it again.
 void RestartRound(Game& game);
 
-// The pick-grid cell of Boneyard slot k (1..28), play-field pixels.
-double GridCellX(const GameState& s, int k);
-double GridCellY(int k);
-
 } // namespace bw

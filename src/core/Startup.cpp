@@ -1,13 +1,13 @@
 #include "core/Startup.h"
+#include "core/Geometry.h"
 #include "core/Round.h"
+#include "core/Rounding.h"
 #include "render/Painters.h"
-
-#include <cmath>
 
 namespace bw {
 
 bool DensityAccepted(double logicalDotsPerInch) {
-    return logicalDotsPerInch > 0 && 1440.0 / logicalDotsPerInch == 15.0;
+    return logicalDotsPerInch > 0 && 1440.0 / logicalDotsPerInch == TwipsPerPixel;
 }
 
 std::string DensityMessage() {
@@ -17,12 +17,8 @@ std::string DensityMessage() {
            "the screen resolution to 640x400.";
 }
 
-int16_t RoundToInteger(double value) {
-    return static_cast<int16_t>(std::nearbyint(value));
-}
-
 void SetStripGeometry(GameState& s, const StripLabels& labels) {
-    s.StripTop = RoundToInteger((labels.InnerHeight - 180) / 2 + 10);
+    s.StripTop = RoundToInteger((labels.InnerHeight - StripSquareTwips) / 2 + 10);
     s.BoneyardRowLeft = labels.LblBoneyardWidth + 40;
     s.ComputerRowLeft = RoundToInteger(labels.LblComputerLeft + labels.LblComputerWidth + 40);
 }

@@ -28,7 +28,4 @@ void SetStripGeometry(GameState& s, const StripLabels& labels);
 // the start values and the first round.
 void SetStartValues(Game& game);
 
-// "Half to even", the rounding of the game's integer conversions.
-int16_t RoundToInteger(double value);
-
 } // namespace bw

@@ -9,7 +9,8 @@ std::string Str(long long n) {
 }
 
 std::string FloatText(float value) {
-    char buffer[64]; // the largest float in fixed form has 39 digits
+    // The longest fixed form is the smallest float's: -0.(44 zeros)1 is 48 characters.
+    char buffer[64];
     // The shortest digits that read back as the same value, never in exponent
     // form (0.00001, not 1e-05); a number below one keeps its leading zero (0.6).
     const auto result =
@@ -21,6 +22,10 @@ std::string FloatText(float value) {
 
 std::string DominoText(int first, int second) {
     return Str(first) + "-" + Str(second);
+}
+
+std::string YourTurnPrompt(const std::string& playerName) {
+    return playerName + ", Click the Left Mouse on One of your Dominos.";
 }
 
 } // namespace bw

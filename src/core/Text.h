@@ -14,6 +14,12 @@ std::string FloatText(float value);
 // A domino as its halves joined by "-", for example "3-5".
 std::string DominoText(int first, int second);
 
+// The prompt that gives the player the move.
+std::string YourTurnPrompt(const std::string& playerName);
+
+// The program's name, the title of its windows and messages.
+inline constexpr const char* ProgramTitle = "Bonewick";
+
 // Carriage return: ends a line in the game's message texts.
 inline constexpr char CR = '\r';
 

@@ -1,4 +1,5 @@
 // The four ways the computer lays hand slot ComputerBoneIndex on the line.
+#include "core/Board.h"
 #include "core/Text.h"
 #include "opponent/ComputerTurn.h"
 #include "opponent/RoundEnd.h"
@@ -21,20 +22,12 @@ void Place(Game& game, Branch branch, int touchingHalf) {
     const int16_t touching = touchingHalf == 1 ? first : second;
     const int16_t open = touchingHalf == 1 ? second : first;
 
-    if (branch == Branch::Left) {
-        const int n = ++s.DominoLeftCount;
-        s.DominoLeft[1][n] = static_cast<int16_t>(n);
-        s.DominoLeft[2][n] = touching;
-        s.DominoLeft[3][n] = open;
-    } else {
-        const int n = ++s.DominoRightCount;
-        s.DominoRight[1][n] = static_cast<int16_t>(n);
-        s.DominoRight[2][n] = touching;
-        s.DominoRight[3][n] = open;
-    }
+    if (branch == Branch::Left)
+        AppendToBranch(s.DominoLeft, s.DominoLeftCount, touching, open);
+    else
+        AppendToBranch(s.DominoRight, s.DominoRightCount, touching, open);
     game.host.SetCaption(HandPanel::LBLComputerSelected, DominoText(first, second));
-    s.ComputerDominos[1][slot] = EmptyHalf;
-    s.ComputerDominos[2][slot] = EmptyHalf;
+    ClearHandSlot(s.ComputerDominos, slot);
     if (branch == Branch::Left)
         LayLeftBranch(game);
     else

@@ -1,8 +1,11 @@
 #include "opponent/ComputerTurn.h"
+#include "core/Board.h"
+#include "core/Geometry.h"
 #include "core/Random.h"
 #include "core/Text.h"
 #include "opponent/RoundEnd.h"
 #include "render/Surface.h"
+#include "render/Views.h"
 
 #include <exception>
 
@@ -12,10 +15,6 @@ namespace {
 
 constexpr float ProbePause = 0.04f;      // before each probed boneyard cell blinks out
 constexpr float DrawnDominoPause = 0.4f; // after each drawn domino shows in the row
-constexpr double StripSquareTwips = 180;
-constexpr double StripPitchTwips = 230;
-
-const char* const YourTurnPrompt = ", Click the Left Mouse on One of your Dominos.";
 
 using Placement = void (*)(Game&);
 
@@ -175,7 +174,7 @@ public:
             GameState& s = game_.state;
             if (s.GameStatus == StatusComputerTurn) {
                 s.GameStatus = StatusPlayerTurn;
-                SetStatus(game_, 1, s.PlayerName + YourTurnPrompt);
+                SetStatus(game_, 1, YourTurnPrompt(s.PlayerName));
             }
         } catch (...) {
             // Nothing more can be done from here.
@@ -193,14 +192,8 @@ enum class DrawEnd { Placed, HandedBack };
 DrawEnd DrawFromBoneyard(Game& game, int left, int right) {
     GameState& s = game.state;
     for (;;) {
-        int untaken = 0;
-        int lastUntaken = 0;
-        for (int k = 1; k <= s.BoneyardCount; ++k) {
-            if (!IsEmptyHalf(s.Boneyard[1][k])) {
-                ++untaken;
-                lastUntaken = k;
-            }
-        }
+        const int untaken = UntakenBoneyardSlots(s);
+        const int lastUntaken = LastUntakenBoneyardSlot(s);
 
         if (untaken == 0) {
             s.ComputerCantPlay = True;
@@ -238,10 +231,7 @@ DrawEnd DrawFromBoneyard(Game& game, int left, int right) {
             return DrawEnd::HandedBack;
         }
 
-        s.ComputerDominos[1][s.ComputerCount] = s.Boneyard[1][slot];
-        s.ComputerDominos[2][s.ComputerCount] = s.Boneyard[2][slot];
-        s.Boneyard[1][slot] = EmptyHalf;
-        s.Boneyard[2][slot] = EmptyHalf;
+        TakeBoneyardSlot(s, s.ComputerDominos, s.ComputerCount, slot);
         ShowComputerHand(game);
         Pause(game, DrawnDominoPause);
 
@@ -279,7 +269,7 @@ void TakeTurn(Game& game, HandBack& handBack) {
     handBack.Done();
     if (s.GameStatus != StatusPick && s.GameStatus != StatusDrawing) {
         s.GameStatus = StatusPlayerTurn;
-        SetStatus(game, 1, s.PlayerName + YourTurnPrompt);
+        SetStatus(game, 1, YourTurnPrompt(s.PlayerName));
     }
 }
 

@@ -2,8 +2,10 @@
 // pulses in green while the window is open, and OK to close it.
 #include "opponent/FrmWinner.h"
 #include "core/Game.h"
+#include "core/Rounding.h"
 #include "shell/Fonts.h"
 #include "shell/QtStacking.h"
+#include "shell/WindowStyle.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -82,7 +84,7 @@ public:
         lbl1_->setLineWidth(1);
         lbl1_->setAutoFillBackground(true);
         QPalette pal = lbl1_->palette();
-        pal.setColor(QPalette::Window, QColor(192, 192, 192));
+        pal.setColor(QPalette::Window, FormGrey());
         pal.setColor(QPalette::WindowText, pal.color(QPalette::ButtonText));
         lbl1_->setPalette(pal);
         lbl1_->setGeometry(
@@ -164,7 +166,7 @@ protected:
 private:
     void Load() {
         game_.random.SeedFromClock();
-        setWindowTitle(QStringLiteral("Bonewick"));
+        setWindowTitle(ProgramTitleText());
 
         const QRect frame = frameGeometry();
         const int extraWidth = frame.width() - width();
@@ -183,7 +185,7 @@ private:
         lbl1_->setText(QString::fromStdString(message_));
         const int labelWidth = widthPx_ > 0 ? widthPx_ : Px(LabelWidthTwips);
         const int labelHeight = std::max(Px(LabelHeightTwips), lbl1_->heightForWidth(labelWidth));
-        const int left = static_cast<int>(std::nearbyint((width() - labelWidth) / 2.0));
+        const int left = static_cast<int>(RoundHalfEven((width() - labelWidth) / 2.0));
         lbl1_->setGeometry(left, Px(LabelTopTwips), labelWidth, labelHeight);
     }
 

@@ -1,3 +1,4 @@
+#include "core/Board.h"
 #include "core/Round.h"
 #include "core/Text.h"
 #include "opponent/ResultTexts.h"
@@ -45,8 +46,7 @@ void GameOver(Game& game) {
         NewRound(game);
         game.host.ShowHandWindow();
         if (s.WinnerRestartsGame == True) {
-            s.PlayerSelectedValue = 5;
-            s.ComputerSelectedValue = 3;
+            GivePlayerTheStart(s);
             SetStatus(game, 1, s.PlayerName + ",  Select 7 Bones..");
             s.GameStatus = StatusDrawing;
         } else {
@@ -68,8 +68,7 @@ void GameOver(Game& game) {
         NewRound(game);
         game.host.ShowHandWindow();
         if (s.WinnerRestartsGame == True) {
-            s.PlayerSelectedValue = 3;
-            s.ComputerSelectedValue = 5;
+            GiveComputerTheStart(s);
             SetStatus(game, 1, "The Computer will Select 7 Bones..");
             s.GameStatus = StatusDrawing;
             ComputerDrawsHand(game);

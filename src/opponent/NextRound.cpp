@@ -1,4 +1,5 @@
 #include "opponent/NextRound.h"
+#include "core/Board.h"
 #include "core/Round.h"
 #include "render/Views.h"
 
@@ -8,16 +9,14 @@ namespace {
 
 void PlayerDrawsFirst(Game& game, const std::string& prompt) {
     GameState& s = game.state;
-    s.PlayerSelectedValue = 5;
-    s.ComputerSelectedValue = 3;
+    GivePlayerTheStart(s);
     SetStatus(game, 1, prompt);
     s.GameStatus = StatusDrawing;
 }
 
 void ComputerDrawsFirst(Game& game) {
     GameState& s = game.state;
-    s.PlayerSelectedValue = 3;
-    s.ComputerSelectedValue = 5;
+    GiveComputerTheStart(s);
     SetStatus(game, 1, "The Computer will Select 7 Bones..");
     s.GameStatus = StatusDrawing;
     ComputerDrawsHand(game);

@@ -1,12 +1,11 @@
 // The Boneyard row of the strip along the bottom of the play-field window:
 // one face-down square per domino left to draw, each in its slot's place, so
 // a drawn domino leaves a gap and the row never closes up.
+#include "core/Geometry.h"
+#include "core/Rounding.h"
 #include "render/Painters.h"
-#include "render/StripSquare.h"
 #include "render/Surface.h"
 #include "render/Views.h"
-
-#include <cmath>
 
 namespace bw {
 
@@ -32,7 +31,7 @@ void DrawBoneyardStrip(Game& game) {
     strip.FilledBox(s.BoneyardRowLeft, s.StripTop, s.BoneyardRowLeft + BoneyardRowTwips,
                     s.StripTop + StripSquareTwips, strip.BackColor());
     for (int i = 1; i <= s.BoneyardCount && i <= Slots; ++i) {
-        const double x = std::nearbyint(s.BoneyardRowLeft + StripPitchTwips * (i - 1));
+        const double x = RoundHalfEven(s.BoneyardRowLeft + StripPitchTwips * (i - 1));
         if (s.Boneyard[1][i] > 6)
             continue; // taken: its place stays empty
         DrawStripSquare(game, x);

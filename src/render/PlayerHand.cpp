@@ -1,5 +1,7 @@
 // The player's hand in the hand window: the surface grows with a hand past
 // seven dominoes, the hand is compacted and drawn, and its total shown.
+#include "core/Board.h"
+#include "core/Geometry.h"
 #include "core/HandWindowLayout.h"
 #include "core/Text.h"
 #include "render/Painters.h"
@@ -10,10 +12,6 @@ namespace bw {
 
 namespace {
 
-constexpr double TwipsPerPixel = 15;
-constexpr int HandPitch = 34; // 30 wide, 4 pixels between dominoes
-constexpr double HandLeft = 2;
-constexpr float HandTop = 3;
 constexpr double NarrowHandPx = 242;
 constexpr int DominoesInNarrowHand = 7;
 constexpr double FrameAllowanceTwips = 300;
@@ -44,7 +42,7 @@ void SetWidth(Host& host, HandControl control, double width) {
 void SizeHandWindow(Game& game, int count) {
     Host& host = game.host;
     const double pictureTwips = host.ControlRect(HandControl::PicPlayer).Width;
-    const double needPx = HandPitch * count + 4;
+    const double needPx = HandPitchPx * count + 4;
     if (count > DominoesInNarrowHand && pictureTwips / TwipsPerPixel < needPx) {
         // The surface only ever grows here.
         SetWidth(host, HandControl::PicPlayer, needPx * TwipsPerPixel);
@@ -69,27 +67,6 @@ void SizeHandWindow(Game& game, int count) {
     }
 }
 
-// Slots 1..count keep their order, played slots (7,7) drop out, and every
-// slot past the new count is cleared to 0,0.
-void CompactHand(GameState& s, int count) {
-    int16_t kept[3][Slots + 1] = {};
-    int k = 0;
-    for (int i = 1; i <= count && i <= Slots; ++i) {
-        if (s.PlayerDominos[1][i] < EmptyHalf) {
-            ++k;
-            kept[1][k] = s.PlayerDominos[1][i];
-            kept[2][k] = s.PlayerDominos[2][i];
-        }
-    }
-    for (int i = 0; i <= Slots; ++i)
-        s.PlayerDominos[0][i] = s.PlayerDominos[1][i] = s.PlayerDominos[2][i] = 0;
-    for (int i = 1; i <= k; ++i) {
-        s.PlayerDominos[1][i] = kept[1][i];
-        s.PlayerDominos[2][i] = kept[2][i];
-    }
-    s.PlayerCount = k;
-}
-
 } // namespace
 
 void DrawPlayerHand(Game& game) {
@@ -99,20 +76,18 @@ void DrawPlayerHand(Game& game) {
     Surface& hand = game.host.GetSurface(SurfaceId::PicPlayer);
     hand.Clear();
     SizeHandWindow(game, count);
-    CompactHand(s, count);
+    s.PlayerCount = CompactHand(s.PlayerDominos, count);
 
-    int total = 0;
     for (int i = 1; i <= s.PlayerCount; ++i) {
-        s.DrawX = HandLeft + HandPitch * (i - 1);
-        s.DrawY = HandTop;
+        s.DrawX = HandSlotX(i);
+        s.DrawY = static_cast<float>(HandTop);
         DrawUprightBone(game);
         hand.SetDrawWidth(1);
         DrawHalf(game, s.PlayerDominos[1][i]);
-        s.DrawY += 30;
+        s.DrawY += static_cast<float>(HandHalfHeightPx);
         DrawHalf(game, s.PlayerDominos[2][i]);
-        total += s.PlayerDominos[1][i] + s.PlayerDominos[2][i];
     }
-    s.PlayerHandTotal = total;
+    s.PlayerHandTotal = HandTotal(s.PlayerDominos, s.PlayerCount);
 
     if (s.GameStatus > StatusSetDomino && s.PlayerHandTotal > 0)
         game.host.SetCaption(HandPanel::LBLPlayerScore, Str(s.PlayerHandTotal));

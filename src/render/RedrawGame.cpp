@@ -1,14 +1,12 @@
 // Showing the whole game again from the state alone (after the settings
 // change, a player is chosen or a game is opened), and clearing the three
 // game surfaces between rounds.
-#include "opponent/RoundEnd.h"
+#include "core/Geometry.h"
+#include "core/Rounding.h"
 #include "render/LineLayout.h"
 #include "render/Painters.h"
-#include "render/StripSquare.h"
 #include "render/Surface.h"
 #include "render/Views.h"
-
-#include <cmath>
 
 namespace bw {
 
@@ -57,7 +55,7 @@ void RedrawGame(Game& game) {
 
     if (s.GameStatus > StatusDrawing) {
         // The row is drawn over as it stands; a taken slot keeps its gap.
-        const double rowLeft = std::nearbyint(s.BoneyardRowLeft);
+        const double rowLeft = RoundHalfEven(s.BoneyardRowLeft);
         for (int i = 1; i <= BoneyardAfterDraw; ++i)
             if (s.Boneyard[1][i] < EmptyHalf)
                 DrawStripSquare(game, rowLeft + StripPitchTwips * (i - 1));

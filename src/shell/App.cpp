@@ -9,6 +9,7 @@
 #include "shell/FrmPlayer.h"
 #include "shell/PlayKeys.h"
 #include "shell/QtStacking.h"
+#include "shell/WindowStyle.h"
 #include "store/frmTitle.h"
 
 #include <QGuiApplication>
@@ -40,6 +41,13 @@ App::App(AppOptions options) : options_(std::move(options)), random_(MakeRandom(
     KeepAboveGameWindows(hand_.get());
     // Minimising the hand window hides the play field; restoring shows it.
     hand_->SetPlayField(playField_.get());
+    // The settings dialog follows the play field's lock and lends its sample
+    // domino to the host.
+    conditions_.playField = playField_.get();
+    conditions_.lendShowTheBone = [this](Surface* surface) { host_.SetShowTheBone(surface); };
+    HandCommands commands = HandCommands::Real();
+    commands.ChangeConditions = [this](Game& game) { ShowConditionsDialog(game, conditions_); };
+    hand_->SetCommands(std::move(commands));
 
     GameState& s = game_->state;
     SurfaceWidget* field = playField_->PicPlayField();
@@ -67,7 +75,7 @@ bool App::Start() {
     QScreen* screen = QGuiApplication::primaryScreen();
 
     // 1-2. The caption; the generator was seeded from the clock when made.
-    playField_->setWindowTitle(QStringLiteral("Bonewick"));
+    playField_->setWindowTitle(ProgramTitleText());
     // 2-6. The window over the whole screen, the strip, the field.
     playField_->LayOut(screen->geometry());
     StripLabels labels;

@@ -4,6 +4,7 @@
 
 #include "core/Game.h"
 #include "shell/QtHost.h"
+#include "store/FrmTab1.h"
 
 #include <functional>
 #include <memory>
@@ -48,6 +49,7 @@ private:
     std::unique_ptr<Game> game_;
     std::unique_ptr<FrmDominos> playField_;
     std::unique_ptr<FrmPlayer> hand_;
+    ConditionsDialogLinks conditions_;
 };
 
 } // namespace bw

@@ -1,14 +1,15 @@
 // Fonts and units of the windows.
 #pragma once
 
+#include "core/Geometry.h"
+
 #include <QFont>
 #include <QRect>
 #include <cmath>
 
 namespace bw {
 
-// The game is laid out in twips, 15 to the pixel.
-inline constexpr double TwipsPerPixel = 15.0;
+// The game is laid out in twips, TwipsPerPixel to the pixel.
 inline int Px(double twips) {
     return static_cast<int>(std::lround(twips / TwipsPerPixel));
 }

@@ -1,5 +1,6 @@
 #include "shell/FrmDominos.h"
 #include "shell/Fonts.h"
+#include "shell/WindowStyle.h"
 
 #include <QTime>
 #include <QTimer>
@@ -25,7 +26,7 @@ QLabel* MakeStripLabel(const QString& text, QWidget* parent) {
 } // namespace
 
 FrmDominos::FrmDominos(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
-    setWindowTitle(QStringLiteral("Bonewick"));
+    setWindowTitle(ProgramTitleText());
     setObjectName(QStringLiteral("FrmDominos"));
 
     picPlayField_ = new SurfaceWidget(1.0, this);

@@ -8,6 +8,7 @@
 #include "shell/Fonts.h"
 #include "shell/Images.h"
 #include "shell/QtStacking.h"
+#include "shell/WindowStyle.h"
 #include "shell/frmAuthor.h"
 #include "store/ExitCommand.h"
 #include "store/FrmTab1.h"
@@ -33,7 +34,6 @@ constexpr double ToolbarHeightTwips = 525;
 // a layout comes out the same however it was reached.
 constexpr double DesignFrameHeightTwips = 690;
 constexpr int ToolbarImagePx = 24;
-const char* const ProgramTitle = "Bonewick";
 
 // The diagnostic items, in the order the activation hides them.
 constexpr const char* DiagnosticItems[] = {
@@ -45,15 +45,7 @@ QLabel* MakePanel(QWidget* parent, const char* name, double left, double top, do
                   double height) {
     auto* panel = new QLabel(parent);
     panel->setObjectName(QString::fromLatin1(name));
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setLineWidth(1);
-    panel->setAlignment(Qt::AlignCenter);
-    panel->setFont(SansSerif(8.25, true));
-    panel->setAutoFillBackground(true);
-    QPalette pal = panel->palette();
-    pal.setColor(QPalette::Window, QColor(192, 192, 192));
-    pal.setColor(QPalette::WindowText, Qt::black);
-    panel->setPalette(pal);
+    StylePanel3D(panel, QFrame::Sunken, true);
     panel->setGeometry(PxRect(left, top, width, height));
     return panel;
 }
@@ -78,7 +70,7 @@ HandCommands HandCommands::Real() {
     c.OpenGame = bw::OpenGame;
     c.SaveGame = bw::SaveGame;
     c.RestartRound = bw::RestartRound;
-    c.ChangeConditions = ShowConditionsDialog;
+    // The settings dialog follows the game windows, which the App hands it.
     c.CantPlay = bw::CantPlay;
     c.ToolBar = ToolBarCommand;
     c.Exit = ExitCommand;
@@ -94,7 +86,7 @@ FrmPlayer::FrmPlayer(Game& game, QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint),
       game_(game), commands_(HandCommands::Real()), maker_(BuildMakerDetails()) {
     setObjectName(QStringLiteral("FrmPlayer"));
-    setWindowTitle(QString::fromLatin1(ProgramTitle));
+    setWindowTitle(ProgramTitleText());
     setWindowIcon(ProgramIcon());
 
     menuBar_ = new QMenuBar(this);
@@ -104,7 +96,7 @@ FrmPlayer::FrmPlayer(Game& game, QWidget* parent)
     client_ = new QWidget(this);
     client_->setAutoFillBackground(true);
     QPalette pal = client_->palette();
-    pal.setColor(QPalette::Window, QColor(0, 192, 192));
+    pal.setColor(QPalette::Window, HandWindowTeal());
     client_->setPalette(pal);
 
     toolbar_ = new QToolBar(client_);

@@ -1,5 +1,6 @@
 #include "shell/frmAuthor.h"
 #include "shell/Fonts.h"
+#include "shell/WindowStyle.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -13,7 +14,7 @@ constexpr double BoxHeightTwips = 3510;
 constexpr double Command1TopTwips = 3050;
 constexpr double Command1WidthTwips = 855;
 constexpr double Command1HeightTwips = 330;
-const QColor BoxColor(255, 128, 128);
+const QColor BoxColor = AboutBoxRose();
 
 // A transparent label sized to its text, its top-left corner at a place in
 // twips.
@@ -33,7 +34,7 @@ frmAuthor::frmAuthor(const MakerDetails& maker, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("frmAuthor"));
-    setWindowTitle(QStringLiteral("Bonewick"));
+    setWindowTitle(ProgramTitleText());
     setFont(SansSerif(8.25, true));
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -42,7 +43,8 @@ frmAuthor::frmAuthor(const MakerDetails& maker, QWidget* parent)
     setFixedSize(Px(BoxWidthTwips), Px(BoxHeightTwips));
 
     const QString credit = QString::fromStdString(BuildCreditPhrase());
-    labels_[0] = MakeLabel(this, "Label1", QStringLiteral("Bonewick ") + credit, 240, 135);
+    labels_[0] =
+        MakeLabel(this, "Label1", ProgramTitleText() + QLatin1Char(' ') + credit, 240, 135);
     labels_[1] = MakeLabel(this, "Label2", QString::fromStdString(maker.Name), 1680, 405);
     labels_[2] = MakeLabel(this, "Label3", QStringLiteral("Version 3.0"), 1680, 675);
     labels_[3] = MakeLabel(this, "Label4", QStringLiteral("November 2, 1996"), 1650, 930);

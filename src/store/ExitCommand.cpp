@@ -31,7 +31,7 @@ void ExitCommand(Game& game) {
         game.host.MessageBox(std::string("Not everything could be recorded before the game "
                                          "ends:") +
                                  CR + CR + problems,
-                             "Bonewick", MessageIcon::Critical);
+                             ProgramTitle, MessageIcon::Critical);
     game.host.EndProgram();
 }
 

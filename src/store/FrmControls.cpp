@@ -1,5 +1,6 @@
 #include "store/FrmControls.h"
 #include "shell/Fonts.h"
+#include "shell/WindowStyle.h"
 
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -11,10 +12,6 @@ namespace {
 
 constexpr double TabRowTwips = 360;
 
-QColor Grey() {
-    return QColor(192, 192, 192);
-}
-
 } // namespace
 
 void PlaceTwips(QWidget* widget, double left, double top, double width, double height) {
@@ -25,17 +22,9 @@ QLabel* MakePanel3D(QWidget* parent, const char* name, const QString& text, doub
                     double width, double height) {
     auto* panel = new QLabel(text, parent);
     panel->setObjectName(QString::fromLatin1(name));
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setLineWidth(1);
-    panel->setAlignment(Qt::AlignCenter);
+    StylePanel3D(panel, QFrame::Raised, false);
     panel->setWordWrap(true);
     panel->setTextFormat(Qt::PlainText);
-    panel->setFont(SansSerif(8.25, false));
-    panel->setAutoFillBackground(true);
-    QPalette pal = panel->palette();
-    pal.setColor(QPalette::Window, Grey());
-    pal.setColor(QPalette::WindowText, Qt::black);
-    panel->setPalette(pal);
     PlaceTwips(panel, left, top, width, height);
     return panel;
 }
@@ -142,7 +131,7 @@ TabControl::TabControl(const QStringList& captions, int tabsPerRow, QWidget* par
     }
     frame_->setAutoFillBackground(true);
     QPalette pal = frame_->palette();
-    pal.setColor(QPalette::Window, Grey());
+    pal.setColor(QPalette::Window, FormGrey());
     frame_->setPalette(pal);
     frame_->setStyleSheet(QStringLiteral("#TabFrame { border: 1px solid rgb(128,128,128); }"));
     frame_->setAttribute(Qt::WA_StyledBackground);

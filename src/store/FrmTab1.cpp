@@ -1,20 +1,20 @@
 #include "store/FrmTab1.h"
 #include "core/Game.h"
-#include "core/Startup.h"
 #include "core/Text.h"
 #include "render/Painters.h"
 #include "render/Views.h"
 #include "shell/Fonts.h"
-#include "shell/QtHost.h"
 #include "shell/QtStacking.h"
 #include "shell/QtSurface.h"
+#include "shell/WindowStyle.h"
 #include "store/FrmControls.h"
 #include "store/GameHistory.h"
+#include "store/PlayingConditions.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -31,7 +31,7 @@ constexpr int FirstPage = 7; // "3D-Look"
 constexpr int HistoryLines = 5;
 constexpr int PictureBorderPx = 2;
 
-const QColor BoxColor(255, 224, 192);
+const QColor BoxColor = HistoryBoxOrange();
 
 const char* const ScoreText =
     "A Round is completed when someone Plays all their Bones or when neither can play and the "
@@ -59,8 +59,6 @@ const char* const EachRestartsText =
     "Each game is started by the Player and the Computer each making a selection.  The higher "
     "of the two selections will draw the first 7 Bones and place the Set Bone.";
 const char* const WinnerRestartsText = "The Winner of the Present Game will Start the Next Game.";
-
-const int16_t ScoreValues[5] = {0, 100, 200, 300, 400};
 
 QString Q(const char* text) {
     return QString::fromUtf8(text);
@@ -101,43 +99,27 @@ SurfaceWidget* PictureBox(QWidget* page, const char* name, double unitsPerPixel,
     return picture;
 }
 
-QWidget* PlayFieldWindow() {
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->objectName() == QStringLiteral("FrmDominos"))
-            return window;
-    return nullptr;
-}
-
 } // namespace
 
-FrmTab1* FindConditionsDialog(Game& game) {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        auto* dialog = qobject_cast<FrmTab1*>(window);
-        if (dialog && &dialog->game() == &game)
-            return dialog;
-    }
-    return nullptr;
-}
-
-void ShowConditionsDialog(Game& game) {
-    FrmTab1* dialog = FindConditionsDialog(game);
-    if (!dialog) {
+void ShowConditionsDialog(Game& game, ConditionsDialogLinks& links) {
+    if (!links.dialog) {
         // Loaded at the first opening; it then lives as long as the program.
-        dialog = new FrmTab1(game);
-        dialog->Load();
+        links.dialog = new FrmTab1(game, links.playField, links.lendShowTheBone);
+        links.dialog->Load();
     }
-    dialog->ShowDialog();
+    links.dialog->ShowDialog();
 }
 
-FrmTab1::FrmTab1(Game& game, QWidget* parent)
+FrmTab1::FrmTab1(Game& game, QWidget* playField, std::function<void(Surface*)> lendShowTheBone,
+                 QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      game_(game) {
+      game_(game), playField_(playField), lendShowTheBone_(std::move(lendShowTheBone)) {
     setObjectName(QStringLiteral("FrmTab1"));
     setFixedSize(Px(WidthTwips), Px(HeightTwips));
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(192, 192, 192));
+    pal.setColor(QPalette::Window, FormGrey());
     setPalette(pal);
     setFont(SansSerif(8.25, false));
 
@@ -159,14 +141,14 @@ FrmTab1::FrmTab1(Game& game, QWidget* parent)
     tab1_->setCurrentIndex(FirstPage);
     ConnectChoices();
 
-    if (auto* host = dynamic_cast<QtHost*>(&game_.host))
-        host->SetShowTheBone(&showTheBone_->surface());
+    if (lendShowTheBone_)
+        lendShowTheBone_(&showTheBone_->surface());
     FollowGameWindowsLock();
 }
 
 FrmTab1::~FrmTab1() {
-    if (auto* host = dynamic_cast<QtHost*>(&game_.host))
-        host->SetShowTheBone(nullptr);
+    if (lendShowTheBone_)
+        lendShowTheBone_(nullptr);
 }
 
 void FrmTab1::BuildGameHistory(QWidget* page) {
@@ -284,7 +266,7 @@ void FrmTab1::BuildGameScore(QWidget* page) {
                             "Opt400GameScore", "Opt500GameScore"};
     const char* captions[5] = {"Reset Each Game", "100", "200", "300", "400"};
     const double lefts[5] = {120, 2130, 2880, 3630, 4380};
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < ScoreChoices; ++i)
         optScore_[i] =
             PlaceOption(panel, names[i], captions[i], lefts[i], 1440, i == 0 ? 1950 : 660);
     optScore_[1]->setChecked(true);
@@ -335,8 +317,8 @@ void FrmTab1::ConnectChoices() {
                 set();
         });
     };
-    for (int i = 0; i < 5; ++i)
-        choose(optScore_[i], [&s, i] { s.GameScore = ScoreValues[i]; });
+    for (int i = 0; i < ScoreChoices; ++i)
+        choose(optScore_[i], [&s, i] { s.GameScore = ScoreChoiceValues[i]; });
     choose(optWinnerRestarts_, [&s] { s.WinnerRestartsGame = True; });
     choose(optEachRestarts_, [&s] { s.WinnerRestartsGame = False; });
     choose(optYesRecord_, [&s] { s.RecordTodaysGames = True; });
@@ -348,7 +330,7 @@ void FrmTab1::ConnectChoices() {
     connect(slider1_, &QSlider::valueChanged, this, [this, &s](int position) {
         if (settingSlider_)
             return;
-        s.GameDelay = static_cast<float>(position) / 5.0f;
+        s.GameDelay = DelayOfSliderPosition(position);
         lblGameDelay_->setText(QString::fromStdString(FloatText(s.GameDelay)));
     });
 }
@@ -356,7 +338,6 @@ void FrmTab1::ConnectChoices() {
 void FrmTab1::FollowGameWindowsLock() {
     // The game locks its windows while it acts on its own (the computer's
     // turn); an OK here meanwhile would redraw the board under it.
-    playField_ = PlayFieldWindow();
     if (!playField_)
         return;
     playField_->installEventFilter(this);
@@ -426,19 +407,14 @@ void FrmTab1::ShowDialog() {
     ChooseDepthOption();
     RefreshToday();
     // 3. The copies the Cancel buttons go back to.
-    delayAtOpening_ = s.GameDelay;
-    colorsAtOpening_[0] = s.PlayfieldColor;
-    colorsAtOpening_[1] = s.FaceColor;
-    colorsAtOpening_[2] = s.OutlineColor;
-    colorsAtOpening_[3] = s.SpotColor;
+    atOpening_ = TakeConditionsAtOpening(s);
     // 4. The slider and the delay display.
     SetSliderFromDelay();
     // 5. Hide the hand window.
     game_.host.HideHandWindow();
     // 6. The score option of GameScore; any other value leaves them as they are.
-    for (int i = 0; i < 5; ++i)
-        if (s.GameScore == ScoreValues[i])
-            optScore_[i]->setChecked(true);
+    if (const int choice = ScoreChoiceOf(s.GameScore); choice >= 0)
+        optScore_[choice]->setChecked(true);
     KeepAboveGameWindows(this);
     show();
     raise();
@@ -454,8 +430,7 @@ void FrmTab1::SetSliderFromDelay() {
     const float delay = game_.state.GameDelay;
     // Showing the delay on the slider does not change it.
     settingSlider_ = true;
-    // In single precision, as the delay is kept: 5 x 0.7 is 3.5 and goes to 4.
-    slider1_->setValue(RoundToInteger(5.0f * delay));
+    slider1_->setValue(DelaySliderPosition(delay));
     settingSlider_ = false;
     lblGameDelay_->setText(QString::fromStdString(FloatText(delay)));
 }
@@ -491,16 +466,12 @@ void FrmTab1::Ok() {
 }
 
 void FrmTab1::CancelDelay() {
-    game_.state.GameDelay = delayAtOpening_;
+    RestoreDelay(game_.state, atOpening_);
     Leave();
 }
 
 void FrmTab1::CancelColors() {
-    GameState& s = game_.state;
-    s.PlayfieldColor = colorsAtOpening_[0];
-    s.FaceColor = colorsAtOpening_[1];
-    s.OutlineColor = colorsAtOpening_[2];
-    s.SpotColor = colorsAtOpening_[3];
+    RestoreColors(game_.state, atOpening_);
     Leave();
 }
 

@@ -2,9 +2,12 @@
 #pragma once
 
 #include "store/ColorPalette.h"
+#include "store/PlayingConditions.h"
 
 #include <QPointer>
 #include <QWidget>
+
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -16,15 +19,24 @@ class QSlider;
 namespace bw {
 
 struct Game;
+class FrmTab1;
+class Surface;
 class SurfaceWidget;
 class TabControl;
 
-// Shows the dialog without waiting for it to close (loads it the first time).
-void ShowConditionsDialog(Game& game);
+// What the dialog needs of the game's other windows, handed in by whoever
+// makes it: the play-field window whose lock it follows, and where the
+// surface of its sample domino is lent to the host, so that the painters draw
+// on it. Either may be left empty.
+struct ConditionsDialogLinks {
+    QPointer<QWidget> playField;
+    std::function<void(Surface*)> lendShowTheBone;
+    // The dialog once it has been loaded; it then lives as long as the program.
+    QPointer<FrmTab1> dialog;
+};
 
-class FrmTab1;
-// The game's dialog once it has been loaded, or nothing.
-FrmTab1* FindConditionsDialog(Game& game);
+// Shows the dialog without waiting for it to close (loads it the first time).
+void ShowConditionsDialog(Game& game, ConditionsDialogLinks& links);
 
 // The tabbed dialog in which the player changes the settings. Every choice
 // takes effect at once; the OK buttons redraw the game, and two pages have a
@@ -33,7 +45,8 @@ FrmTab1* FindConditionsDialog(Game& game);
 class FrmTab1 : public QWidget {
     Q_OBJECT
 public:
-    explicit FrmTab1(Game& game, QWidget* parent = nullptr);
+    FrmTab1(Game& game, QWidget* playField, std::function<void(Surface*)> lendShowTheBone,
+            QWidget* parent = nullptr);
     ~FrmTab1() override;
 
     Game& game() const { return game_; }
@@ -97,7 +110,7 @@ private:
     QRadioButton* optEachRestarts_;
     QRadioButton* optWinnerRestarts_;
     // Game Score: Reset Each Game, 100, 200, 300, 400
-    QRadioButton* optScore_[5];
+    QRadioButton* optScore_[ScoreChoices];
     // Game Delay
     QSlider* slider1_;
     QLabel* lblGameDelay_;
@@ -107,10 +120,10 @@ private:
     QRadioButton* optDepth2_;
 
     // The copies taken at each showing, which the Cancel buttons restore.
-    float delayAtOpening_ = 0;
-    int16_t colorsAtOpening_[4] = {}; // play field, face, outline, spots
+    ConditionsAtOpening atOpening_;
 
     QPointer<QWidget> playField_; // the game window whose lock the dialog follows
+    std::function<void(Surface*)> lendShowTheBone_;
 };
 
 } // namespace bw

@@ -8,7 +8,7 @@ namespace bw {
 
 namespace {
 
-constexpr const char* ChooserTitle = "Bonewick";
+constexpr const char* ChooserTitle = ProgramTitle;
 
 // The chooser does not go on after a file failure: the player is told what
 // failed and the program ends.

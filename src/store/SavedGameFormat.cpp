@@ -1,5 +1,6 @@
 // The lines of a saved game, written and read back with every check a damaged
 // or foreign file needs before it may replace the game in progress.
+#include "core/Rounding.h"
 #include "core/Text.h"
 #include "store/LineFormat.h"
 #include "store/PlayerName.h"
@@ -316,7 +317,7 @@ bool ReadFile(LineReader& in, GameState& s, SavedHandWindow& hand) {
         !in.DecimalItem(0, MinWindowTwips, MaxWindowTwips, "the hand window's left", hand.Left) ||
         !in.DecimalItem(1, MinWindowTwips, MaxWindowTwips, "the hand window's top", hand.Top))
         return false;
-    hand.Left = std::nearbyint(hand.Left);
+    hand.Left = RoundHalfEven(hand.Left);
 
     // The dominoes, each section exactly as long as its count says.
     ClearArray(s.PlayerDominos);

@@ -2,6 +2,7 @@
 #include "core/Game.h"
 #include "shell/Fonts.h"
 #include "shell/QtStacking.h"
+#include "shell/WindowStyle.h"
 #include "store/FrmControls.h"
 #include "store/NameChooser.h"
 
@@ -45,11 +46,11 @@ frmTitle::frmTitle(Game& game, QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint),
       game_(game) {
     setObjectName(QStringLiteral("frmTitle"));
-    setWindowTitle(QStringLiteral("Bonewick"));
+    setWindowTitle(ProgramTitleText());
     setFixedSize(Px(WidthTwips), Px(HeightTwips));
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(192, 192, 192));
+    pal.setColor(QPalette::Window, FormGrey());
     setPalette(pal);
 
     ssPanel1_ =
@@ -67,8 +68,8 @@ frmTitle::frmTitle(Game& game, QWidget* parent)
     combo1_->setCompleter(nullptr);
     combo1_->setFont(SansSerif(12, true));
     QPalette boxPal = combo1_->palette();
-    boxPal.setColor(QPalette::Base, QColor(255, 192, 128));
-    boxPal.setColor(QPalette::Button, QColor(255, 192, 128));
+    boxPal.setColor(QPalette::Base, NameBoxOrange());
+    boxPal.setColor(QPalette::Button, NameBoxOrange());
     boxPal.setColor(QPalette::Text, Qt::black);
     boxPal.setColor(QPalette::ButtonText, Qt::black);
     combo1_->setPalette(boxPal);

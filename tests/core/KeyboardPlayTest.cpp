@@ -2,6 +2,7 @@
 #include "OpeningFixture.h"
 #include "RasterHost.h"
 #include "TurnFixture.h"
+#include "core/Geometry.h"
 #include "render/Views.h"
 
 #include <cstring>

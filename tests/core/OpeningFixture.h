@@ -5,7 +5,9 @@
 
 #include "FakeHost.h"
 #include "ScriptedRandom.h"
+#include "core/Board.h"
 #include "core/Game.h"
+#include "core/Geometry.h"
 #include "core/Opening.h"
 #include "core/PlayerTurn.h"
 #include "core/Round.h"
@@ -49,12 +51,7 @@ protected:
         const auto& h = host.statusHistory[1];
         return std::find(h.begin(), h.end(), text) != h.end();
     }
-    int UntakenInBoneyard() const {
-        int n = 0;
-        for (int i = 1; i <= s.BoneyardCount; ++i)
-            n += IsEmptyHalf(s.Boneyard[1][i]) ? 0 : 1;
-        return n;
-    }
+    int UntakenInBoneyard() const { return UntakenBoneyardSlots(s); }
 };
 
 } // namespace bw

@@ -6,7 +6,9 @@
 #pragma once
 
 #include "FakeHost.h"
+#include "Positions.h"
 #include "core/Game.h"
+#include "core/Geometry.h"
 #include "core/PlayerTurn.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +18,7 @@
 
 namespace bw {
 
-using Dominos = std::initializer_list<std::pair<int, int>>;
+using Dominos = std::initializer_list<test::Domino>;
 
 class TurnFixture : public ::testing::Test {
 protected:
@@ -39,45 +41,26 @@ protected:
         ComputerHand({{4, 6}, {1, 4}, {0, 5}, {3, 4}});
     }
 
-    static void Fill(int16_t (&array)[3][Slots + 1], int& count, Dominos dominos) {
-        for (int i = 1; i <= Slots; ++i)
-            array[1][i] = array[2][i] = 0;
-        count = 0;
-        for (const auto& [a, b] : dominos) {
-            ++count;
-            array[1][count] = static_cast<int16_t>(a);
-            array[2][count] = static_cast<int16_t>(b);
-        }
+    void Hand(Dominos dominos) { test::SetPlayerHand(s, dominos); }
+    // The computer's hand total is left as it stands.
+    void ComputerHand(Dominos dominos) {
+        test::FillSlots(s.ComputerDominos, dominos);
+        s.ComputerCount = static_cast<int>(dominos.size());
     }
-    void Hand(Dominos dominos) {
-        Fill(s.PlayerDominos, s.PlayerCount, dominos);
-        s.PlayerHandTotal = 0;
-        for (const auto& [a, b] : dominos)
-            s.PlayerHandTotal += a + b;
-    }
-    void ComputerHand(Dominos dominos) { Fill(s.ComputerDominos, s.ComputerCount, dominos); }
     // Boneyard slots 1..14: the given dominoes first, every other slot taken.
     void Boneyard(Dominos dominos) {
-        int count = 0;
-        Fill(s.Boneyard, count, dominos);
-        for (int i = count + 1; i <= 14; ++i)
+        test::FillSlots(s.Boneyard, dominos);
+        for (int i = static_cast<int>(dominos.size()) + 1; i <= 14; ++i)
             s.Boneyard[1][i] = s.Boneyard[2][i] = EmptyHalf;
     }
     void SetDomino(int a, int b) {
-        s.DominoLeftCount = 1;
-        s.DominoRightCount = 1;
-        s.DominoLeft[1][1] = 1;
-        s.DominoLeft[2][1] = static_cast<int16_t>(b);
-        s.DominoLeft[3][1] = static_cast<int16_t>(a);
-        s.DominoRight[1][1] = 1;
-        s.DominoRight[2][1] = static_cast<int16_t>(a);
-        s.DominoRight[3][1] = static_cast<int16_t>(b);
+        test::SetLine(s, a, b);
         s.LeftEndBox = SetBox;
         s.RightEndBox = SetBox;
     }
 
     void Select(int slot) {
-        s.HandMouseX = HandLeft + 34 * (slot - 1) + 15;
+        s.HandMouseX = HandSlotX(slot) + 15;
         s.HandMouseY = 30;
         PlayerHandClick(game);
     }
@@ -88,12 +71,7 @@ protected:
     }
     void ClickBox(const EndBox& box) { ClickField((box.Left + box.Right) / 2, box.Top + 1); }
 
-    int UntakenInBoneyard() const {
-        int n = 0;
-        for (int i = 1; i <= s.BoneyardCount; ++i)
-            n += IsEmptyHalf(s.Boneyard[1][i]) ? 0 : 1;
-        return n;
-    }
+    int UntakenInBoneyard() const { return UntakenBoneyardSlots(s); }
     bool HandHolds(int a, int b) const {
         for (int i = 1; i <= s.PlayerCount; ++i)
             if (s.PlayerDominos[1][i] == a && s.PlayerDominos[2][i] == b)

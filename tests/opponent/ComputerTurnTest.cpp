@@ -68,8 +68,6 @@ struct Turn {
     }
 };
 
-// Whether ShowComputerHand compacts the hand yet; a round can only be seen to
-// end by the computer going out once it does.
 TEST(ComputerTurn, DoesNothingOutsideTheComputersTurn) {
     for (int16_t status : {StatusPick, StatusDrawing, StatusSetDomino, StatusPlayerTurn}) {
         Turn t(4, 2);

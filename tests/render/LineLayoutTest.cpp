@@ -1,5 +1,6 @@
 #include "render/LineLayout.h"
 #include "PixelProbe.h"
+#include "core/Board.h"
 #include "render/Painters.h"
 #include "render/Views.h"
 
@@ -15,14 +16,7 @@ using Entries = int16_t[4][Slots + 1];
 
 // Lays the set domino (a, b) as the game records it.
 void SetDomino(GameState& s, int a, int b) {
-    s.DominoLeft[1][1] = 1;
-    s.DominoLeft[2][1] = static_cast<int16_t>(b);
-    s.DominoLeft[3][1] = static_cast<int16_t>(a);
-    s.DominoRight[1][1] = 1;
-    s.DominoRight[2][1] = static_cast<int16_t>(a);
-    s.DominoRight[3][1] = static_cast<int16_t>(b);
-    s.DominoLeftCount = 1;
-    s.DominoRightCount = 1;
+    LaySetDomino(s, a, b);
 }
 
 // Entries 2..last of a branch, each matching the open end before it; the

@@ -1,8 +1,8 @@
 #include "render/Views.h"
 #include "PixelProbe.h"
+#include "core/Geometry.h"
 #include "core/Round.h"
 #include "core/Startup.h"
-#include "opponent/RoundEnd.h"
 #include "render/LineLayout.h"
 #include "render/Painters.h"
 

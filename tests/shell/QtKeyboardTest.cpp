@@ -1,4 +1,5 @@
 // The game's keys in the real windows, and what assistive technology reads.
+#include "core/Geometry.h"
 #include "core/PlayerTurn.h"
 #include "render/Views.h"
 #include "shell/App.h"
@@ -53,7 +54,7 @@ protected:
 
 TEST_F(QtKeyboardTest, ADigitInTheHandWindowChoosesTheDominoAsAClickDoes) {
     SurfaceWidget* pic = app.hand()->PicPlayer();
-    const QPoint middleOfSecond(int(HandLeft + HandPitchPx + 15), int(HandTop + 30));
+    const QPoint middleOfSecond(int(HandLeft + HandPitchPx + 15), int(HandSelectedTop + 30));
     QTest::mouseMove(pic, middleOfSecond);
     QTest::mouseClick(pic, Qt::LeftButton, {}, middleOfSecond);
     ASSERT_EQ(s.SelectedBone, 2);

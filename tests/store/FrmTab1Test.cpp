@@ -27,11 +27,11 @@ protected:
         game.state.PlayerName = "Mary";
         host.handVisible = true;
     }
-    ~FrmTab1Dialog() override { delete FindConditionsDialog(game); }
+    ~FrmTab1Dialog() override { delete links.dialog.data(); }
 
     FrmTab1& Open() {
-        ShowConditionsDialog(game);
-        FrmTab1* dialog = FindConditionsDialog(game);
+        ShowConditionsDialog(game, links);
+        FrmTab1* dialog = links.dialog.data();
         EXPECT_NE(dialog, nullptr);
         return *dialog;
     }
@@ -58,6 +58,7 @@ protected:
     FakeHost host;
     ScriptedRandom random;
     Game game;
+    ConditionsDialogLinks links;
 };
 
 TEST_F(FrmTab1Dialog, EightPagesInTwoRowsOpeningOnTheLastPageShown) {
@@ -300,7 +301,7 @@ TEST_F(FrmTab1Dialog, TheHistoryShowsEachDayAndCannotBeEdited) {
 
 TEST_F(FrmTab1Dialog, TheDialogIsLockedWithTheGameWindows) {
     QWidget playField;
-    playField.setObjectName("FrmDominos");
+    links.playField = &playField;
     FrmTab1& dialog = Open();
     EXPECT_TRUE(dialog.isEnabled());
     playField.setEnabled(false); // what LockInput does to the play-field window

@@ -1,8 +1,8 @@
-// Setting up positions of a round for the tests of the computer and the end
-// of a round.
+// Setting up positions of a round in the state, for the tests of the player's
+// moves, the computer and the end of a round alike.
 #pragma once
 
-#include "core/GameState.h"
+#include "core/Board.h"
 
 #include <initializer_list>
 #include <utility>
@@ -27,19 +27,13 @@ inline void FillSlots(int16_t (&array)[Columns][Slots + 1],
 inline void SetComputerHand(GameState& s, std::initializer_list<Domino> hand) {
     FillSlots(s.ComputerDominos, hand);
     s.ComputerCount = static_cast<int>(hand.size());
-    int total = 0;
-    for (const auto& [a, b] : hand)
-        total += a + b;
-    s.ComputerHandTotal = static_cast<int16_t>(total);
+    s.ComputerHandTotal = static_cast<int16_t>(HandTotal(s.ComputerDominos, s.ComputerCount));
 }
 
 inline void SetPlayerHand(GameState& s, std::initializer_list<Domino> hand) {
     FillSlots(s.PlayerDominos, hand);
     s.PlayerCount = static_cast<int>(hand.size());
-    int total = 0;
-    for (const auto& [a, b] : hand)
-        total += a + b;
-    s.PlayerHandTotal = total;
+    s.PlayerHandTotal = HandTotal(s.PlayerDominos, s.PlayerCount);
 }
 
 // The 14-slot Boneyard of a round under way: the given slots hold dominoes,
@@ -59,14 +53,7 @@ inline void SetBoneyard(GameState& s, std::initializer_list<std::pair<int, Domin
 // A line of play holding only the set domino (left, right): the open ends are
 // left and right.
 inline void SetLine(GameState& s, int left, int right) {
-    s.DominoLeftCount = 1;
-    s.DominoRightCount = 1;
-    s.DominoLeft[1][1] = 1;
-    s.DominoLeft[2][1] = static_cast<int16_t>(right);
-    s.DominoLeft[3][1] = static_cast<int16_t>(left);
-    s.DominoRight[1][1] = 1;
-    s.DominoRight[2][1] = static_cast<int16_t>(left);
-    s.DominoRight[3][1] = static_cast<int16_t>(right);
+    LaySetDomino(s, left, right);
 }
 
 } // namespace bw::test

@@ -1,0 +1,47 @@
+// The board: every operation on the state's hands, Boneyard and line of play,
+// in one place under the rules. The rules, the painters, the readers and the
+// tests all move dominoes through these, so a fix to one reaches every caller.
+#pragma once
+
+#include "core/GameState.h"
+
+namespace bw {
+
+using HandArray = int16_t[3][Slots + 1];
+using BranchArray = int16_t[4][Slots + 1];
+
+// Moves Boneyard slot k into slot `into` of a hand and marks the Boneyard
+// slot taken (7,7).
+void TakeBoneyardSlot(GameState& s, HandArray& hand, int into, int k);
+// How many of the Boneyard slots 1..BoneyardCount are still untaken.
+int UntakenBoneyardSlots(const GameState& s);
+// Whether one of the Boneyard slots 1..BoneyardCount is still untaken.
+bool BoneyardHasDomino(const GameState& s);
+// The highest untaken Boneyard slot of 1..BoneyardCount, or 0.
+int LastUntakenBoneyardSlot(const GameState& s);
+// Once both hands are drawn the 14 dominoes left in the grid move to the
+// front of the Boneyard, in their order, and every slot past them is cleared.
+void CompactBoneyard(GameState& s);
+
+// Slots 1..count keep their order, played slots (7,7) drop out, and every
+// slot past the new count is cleared to 0,0. Gives the new count.
+int CompactHand(HandArray& hand, int count);
+// The pips of slots 1..count.
+int HandTotal(const HandArray& hand, int count);
+// Marks slot `slot` of a hand played (7,7).
+void ClearHandSlot(HandArray& hand, int slot);
+
+// Lays the set domino (a, b): both branches hold it as their entry 1, the
+// left open at a, the right at b.
+void LaySetDomino(GameState& s, int a, int b);
+// Adds an entry to a branch: `touching` meets the open end, `open` becomes
+// the branch's new open value.
+void AppendToBranch(BranchArray& branch, int& count, int touching, int open);
+void AppendToBranch(BranchArray& branch, int16_t& count, int touching, int open);
+
+// The pick values that name the side to draw first and lay the set domino
+// when the winner of a round starts the next without a pick.
+void GivePlayerTheStart(GameState& s);
+void GiveComputerTheStart(GameState& s);
+
+} // namespace bw

@@ -1,0 +1,62 @@
+// Every number of the game's layout, in one place: the pick grid, the hand,
+// the boneyard strip and the hand window. A place on a surface is in pixels
+// (...Px), a place among the windows in twips (...Twips); 15 twips are one
+// pixel.
+#pragma once
+
+#include "core/GameState.h"
+
+namespace bw {
+
+inline constexpr double TwipsPerPixel = 15;
+
+// --- The pick grid: four rows of seven face-down dominoes, pixels. ---
+inline constexpr int GridRows = 4;
+inline constexpr int GridColumns = 7;
+inline constexpr double GridPitchX = 37;
+inline constexpr double GridPitchY = 67;
+inline constexpr double GridTop = 10;
+// 261, not the grid's own 252 (7 x 30 + 6 x 7): the grid sits where the
+// game has always put it.
+inline constexpr double GridSpan = 261;
+// A cell of the pick grid; both edges belong to the cell.
+inline constexpr double GridCellWidthPx = 30;
+inline constexpr double GridCellHeightPx = 60;
+
+// The pick-grid cell of Boneyard slot k (1..28), play-field pixels.
+inline double GridCellX(const GameState& s, int k) {
+    return s.GridLeft + GridPitchX * ((k - 1) % GridColumns);
+}
+inline double GridCellY(int k) {
+    return GridTop + GridPitchY * ((k - 1) / GridColumns);
+}
+
+// --- The player's hand in PicPlayer, pixels from its origin. ---
+// Slot s is drawn from x = HandLeft + HandPitchPx * (s - 1), 30 wide, 4
+// pixels apart, and from y = HandTop, 60 high.
+inline constexpr double HandLeft = 2;
+inline constexpr double HandTop = 3;
+// The selected domino is drawn pressed in, one pixel higher; the hand's hit
+// box starts there too.
+inline constexpr double HandSelectedTop = HandTop - 1;
+inline constexpr double HandPitchPx = 34;
+inline constexpr double HandBoneWidthPx = 30;
+inline constexpr double HandBoneHeightPx = 60;
+inline constexpr double HandHalfHeightPx = 30;
+
+// The left edge of hand slot s.
+inline constexpr double HandSlotX(int slot) {
+    return HandLeft + HandPitchPx * (slot - 1);
+}
+
+// --- The boneyard strip along the bottom of the play field, twips. ---
+inline constexpr double StripSquareTwips = 180;
+inline constexpr double StripPitchTwips = 230;
+// Fourteen squares: 13 pitches and one square.
+inline constexpr double BoneyardRowTwips = 13 * StripPitchTwips + StripSquareTwips;
+
+// --- Where the hand window stands, centred across the screen. ---
+inline constexpr double HandWindowPickTopTwips = 280 * TwipsPerPixel; // under the pick grid
+inline constexpr double HandWindowPlayTopTwips = 150 * TwipsPerPixel; // during the play
+
+} // namespace bw
