@@ -101,15 +101,21 @@ void DrawPlayerHand(Game& game) {
     SizeHandWindow(game, count);
     CompactHand(s, count);
 
+    // The places are worked out even when no one sees the hand: they stay in
+    // the state.
+    const bool shown = !hand.ShowsNothing();
     int total = 0;
     for (int i = 1; i <= s.PlayerCount; ++i) {
         s.DrawX = HandLeft + HandPitch * (i - 1);
         s.DrawY = HandTop;
-        DrawUprightBone(game);
-        hand.SetDrawWidth(1);
-        DrawHalf(game, s.PlayerDominos[1][i]);
+        if (shown) {
+            DrawUprightBone(game);
+            hand.SetDrawWidth(1);
+            DrawHalf(game, s.PlayerDominos[1][i]);
+        }
         s.DrawY += 30;
-        DrawHalf(game, s.PlayerDominos[2][i]);
+        if (shown)
+            DrawHalf(game, s.PlayerDominos[2][i]);
         total += s.PlayerDominos[1][i] + s.PlayerDominos[2][i];
     }
     s.PlayerHandTotal = total;
@@ -118,6 +124,9 @@ void DrawPlayerHand(Game& game) {
         game.host.SetCaption(HandPanel::LBLPlayerScore, Str(s.PlayerHandTotal));
     if (s.PlayerCount == 0)
         game.host.SetCaption(HandPanel::LBLPlayerScore, "");
+    s.DrawTarget = SurfaceId::None;
+    if (!StatusShown(game))
+        return;
     if (s.GameScore == 0 && s.GameStatus == StatusPlayerTurn && s.PlayerHandTotal > 0)
         SetStatus(game, 2, s.PlayerName + "'s Score=" + Str(s.PlayerHandTotal));
     if (s.GameScore != 0 && s.PlayerPoints > 0)
@@ -126,8 +135,6 @@ void DrawPlayerHand(Game& game) {
         SetStatus(game, 2, "");
     if (s.GameScore != 0 && s.ComputerPoints == 0)
         SetStatus(game, 3, "");
-
-    s.DrawTarget = SurfaceId::None;
 }
 
 } // namespace bw
