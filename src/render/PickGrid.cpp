@@ -40,7 +40,8 @@ void ShowPickGrid(Game& game) {
                 // leave its right edge behind.
                 s.DrawX = s.GridLeft + GridPitchX * (c - 1);
                 s.DrawY = static_cast<float>(GridTop + GridPitchY * r);
-                DrawUprightBone(game);
+                if (!field.ShowsNothing())
+                    DrawUprightBone(game);
             }
         }
     }
@@ -50,7 +51,8 @@ void ShowPickGrid(Game& game) {
     window.Left = (game.host.ScreenWidthTwips() - window.Width) / 2;
     game.host.SetControlRect(HandControl::FrmPlayer, window);
 
-    SetStatus(game, 1, s.PlayerName + ", Click the Left Mouse on a Domino in the Playfield.");
+    if (StatusShown(game))
+        SetStatus(game, 1, s.PlayerName + ", Click the Left Mouse on a Domino in the Playfield.");
     // DrawTarget stays on the play field: the computer's draw that may follow
     // paints out the cells there.
 }

@@ -98,7 +98,9 @@ void DrawPlayerHand(Game& game) {
     s.DrawTarget = SurfaceId::PicPlayer;
     Surface& hand = game.host.GetSurface(SurfaceId::PicPlayer);
     hand.Clear();
-    SizeHandWindow(game, count);
+    // A host that shows nothing has no window to size.
+    if (!game.host.ShowsNothing())
+        SizeHandWindow(game, count);
     CompactHand(s, count);
 
     // The places are worked out even when no one sees the hand: they stay in
