@@ -10,11 +10,44 @@
 #include "shell/PlayKeys.h"
 #include "store/frmTitle.h"
 
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 
 namespace bw {
+
+namespace {
+
+// Lets the window system show the widget and the widget paint itself once,
+// input held back until later, so the first frame does not wait for the
+// windows and dialogs built after it. A widget that is never painted (no
+// window system shows it) ends the wait after a second.
+void WaitUntilPainted(QWidget* widget) {
+    if (!widget->isVisible())
+        return;
+    class PaintWatch : public QObject {
+    public:
+        explicit PaintWatch(QEventLoop& loop) : loop_(loop) {}
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint)
+                QMetaObject::invokeMethod(&loop_, &QEventLoop::quit, Qt::QueuedConnection);
+            return false;
+        }
+
+    private:
+        QEventLoop& loop_;
+    };
+    QEventLoop loop;
+    PaintWatch watch(loop);
+    widget->installEventFilter(&watch);
+    QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    widget->removeEventFilter(&watch);
+}
+
+} // namespace
 
 App::App(AppOptions options) : options_(std::move(options)) {
     game_ = std::make_unique<Game>(host_, random_);
@@ -78,6 +111,8 @@ bool App::Start() {
 
     // 8-12. Start values and the first round.
     SetStartValues(*game_);
+    // The field and its pick grid are on the screen before the rest is built.
+    WaitUntilPainted(playField_->PicPlayField());
 
     // 13. Who is playing.
     if (!(options_.ChooseName ? options_.ChooseName(*game_) : RunNameChooser(*game_)))
