@@ -33,8 +33,10 @@ void ComputerDrawsHand(Game& game) {
         ShowComputerHand(game);
 
         if (s.ComputerBoneIndex <= 6) {
-            SetStatus(game, 1,
-                      "The Computer will Draw " + Str(7 - s.ComputerBoneIndex) + " more Dominos");
+            if (StatusShown(game))
+                SetStatus(game, 1,
+                          "The Computer will Draw " + Str(7 - s.ComputerBoneIndex) +
+                              " more Dominos");
             Pause(game, 0.5f);
         } else {
             SetStatus(game, 1, "");

@@ -35,5 +35,9 @@ inline void UnlockInput(Game& game) {
 inline void SetStatus(Game& game, int panel, const std::string& text) {
     game.host.SetStatus(panel, text);
 }
+// Whether a status text is worth building: someone may read it.
+inline bool StatusShown(const Game& game) {
+    return !game.host.ShowsNothing();
+}
 
 } // namespace bw

@@ -71,14 +71,11 @@ void NewRound(Game& game) {
     for (int k = 1; k <= Slots; ++k)
         s.ShuffleTable[1][k] = permutation[k];
 
-    for (int p = 1; p <= Slots; ++p) {
-        for (int j = 1; j <= Slots; ++j) {
-            if (s.ShuffleTable[1][j] == p) {
-                s.Boneyard[1][p] = s.ShuffleTable[2][j];
-                s.Boneyard[2][p] = s.ShuffleTable[3][j];
-                break;
-            }
-        }
+    // Position p of the Boneyard gets the domino whose drawn position is p.
+    for (int j = 1; j <= Slots; ++j) {
+        const int p = permutation[j];
+        s.Boneyard[1][p] = s.ShuffleTable[2][j];
+        s.Boneyard[2][p] = s.ShuffleTable[3][j];
     }
 }
 

@@ -50,6 +50,8 @@ void PlayerDrawsHand(Game& game) {
     DrawPlayerHand(game);
     UnlockInput(game);
 
+    if (!StatusShown(game))
+        return;
     if (s.PlayerCount < HandSize)
         SetStatus(game, 1,
                   s.PlayerName + ", Select " + Str(HandSize - s.PlayerCount) + " more Dominos..");

@@ -47,9 +47,10 @@ void PlayerHandClick(Game& game) {
     s.DrawTarget = SurfaceId::None;
 
     s.PlayerHasClicked = True;
-    SetStatus(game, 1,
-              s.PlayerName + ", Click on a " + Str(first) + " Domino or a " + Str(second) +
-                  " Domino in the Playfield.");
+    if (StatusShown(game))
+        SetStatus(game, 1,
+                  s.PlayerName + ", Click on a " + Str(first) + " Domino or a " + Str(second) +
+                      " Domino in the Playfield.");
 }
 
 } // namespace bw

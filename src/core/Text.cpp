@@ -5,6 +5,9 @@
 namespace bw {
 
 std::string Str(long long n) {
+    // Most numbers the game writes are a single digit: a pip count or a slot.
+    if (n >= 0 && n <= 9)
+        return std::string(1, static_cast<char>('0' + n));
     return std::to_string(n);
 }
 

@@ -174,7 +174,8 @@ public:
             GameState& s = game_.state;
             if (s.GameStatus == StatusComputerTurn) {
                 s.GameStatus = StatusPlayerTurn;
-                SetStatus(game_, 1, YourTurnPrompt(s.PlayerName));
+                if (StatusShown(game_))
+                    SetStatus(game_, 1, YourTurnPrompt(s.PlayerName));
             }
         } catch (...) {
             // Nothing more can be done from here.
@@ -248,7 +249,8 @@ void TakeTurn(Game& game, HandBack& handBack) {
     game.host.SetCaption(HandPanel::LBLComputerSelected, "");
     LockInput(game);
     Pause(game, s.GameDelay);
-    SetStatus(game, 1, s.PlayerName + ", The Computer is Thinking..");
+    if (StatusShown(game))
+        SetStatus(game, 1, s.PlayerName + ", The Computer is Thinking..");
 
     // The ends are read once: nothing is laid before the one placement.
     const int left = s.LeftEnd();

@@ -12,6 +12,8 @@ namespace bw {
 void DrawStripSquare(Game& game, double x) {
     const GameState& s = game.state;
     Surface& strip = game.host.GetSurface(SurfaceId::PicBoneyard);
+    if (strip.ShowsNothing())
+        return;
     const double top = s.StripTop;
     strip.FilledBox(x, top, x + StripSquareTwips, top + StripSquareTwips,
                     PaletteColor(s.FaceColor));
@@ -28,6 +30,8 @@ void DrawStripSquare(Game& game, double x) {
 void DrawBoneyardStrip(Game& game) {
     const GameState& s = game.state;
     Surface& strip = game.host.GetSurface(SurfaceId::PicBoneyard);
+    if (strip.ShowsNothing())
+        return;
     strip.FilledBox(s.BoneyardRowLeft, s.StripTop, s.BoneyardRowLeft + BoneyardRowTwips,
                     s.StripTop + StripSquareTwips, strip.BackColor());
     for (int i = 1; i <= s.BoneyardCount && i <= Slots; ++i) {

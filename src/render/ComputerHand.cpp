@@ -14,11 +14,13 @@ void ShowComputerHand(Game& game) {
     s.ComputerCount = CompactHand(s.ComputerDominos, s.ComputerCount);
 
     Surface& strip = game.host.GetSurface(SurfaceId::PicBoneyard);
-    strip.FilledBox(s.ComputerRowLeft, s.StripTop, strip.ScaleWidth(),
-                    s.StripTop + StripSquareTwips, strip.BackColor());
-    strip.SetFillColor(PaletteColor(s.FaceColor));
-    for (int i = 1; i <= s.ComputerCount; ++i)
-        DrawStripSquare(game, s.ComputerRowLeft + (i - 1) * StripPitchTwips);
+    if (!strip.ShowsNothing()) {
+        strip.FilledBox(s.ComputerRowLeft, s.StripTop, strip.ScaleWidth(),
+                        s.StripTop + StripSquareTwips, strip.BackColor());
+        strip.SetFillColor(PaletteColor(s.FaceColor));
+        for (int i = 1; i <= s.ComputerCount; ++i)
+            DrawStripSquare(game, s.ComputerRowLeft + (i - 1) * StripPitchTwips);
+    }
 
     s.ComputerHandTotal = static_cast<int16_t>(HandTotal(s.ComputerDominos, s.ComputerCount));
 
@@ -26,7 +28,8 @@ void ShowComputerHand(Game& game) {
         game.host.SetCaption(HandPanel::LBLComputerScore, Str(s.ComputerHandTotal));
     if (s.ComputerCount == 0)
         game.host.SetCaption(HandPanel::LBLComputerScore, "");
-    if (s.GameScore == 0 && !game.host.Caption(HandPanel::LBLComputerScore).empty())
+    if (s.GameScore == 0 && StatusShown(game) &&
+        !game.host.Caption(HandPanel::LBLComputerScore).empty())
         SetStatus(game, 3, "Computer's Score=" + Str(s.ComputerHandTotal));
 }
 

@@ -39,6 +39,8 @@ void DrawPip(Game& game, Surface& target, PipCentre offset) {
 
 template <size_t N> void DrawPips(Game& game, const PipCentre (&pips)[N]) {
     Surface& target = Target(game);
+    if (target.ShowsNothing())
+        return;
     target.SetFillColor(PaletteColor(game.state.SpotColor));
     for (const PipCentre& pip : pips)
         DrawPip(game, target, pip);
@@ -51,6 +53,8 @@ enum class Bevel { Raised, Sunken };
 void DrawFace(Game& game, bool lying, Bevel bevel) {
     const GameState& s = game.state;
     Surface& target = Target(game);
+    if (target.ShowsNothing())
+        return;
     const double x = s.DrawX;
     const double y = s.DrawY;
     const double w = lying ? 2 * HalfSize : HalfSize;

@@ -29,14 +29,16 @@ void ShowPickGrid(Game& game) {
                 // leave its right edge behind.
                 s.DrawX = GridCellX(s, k);
                 s.DrawY = static_cast<float>(GridCellY(k));
-                DrawUprightBone(game);
+                if (!field.ShowsNothing())
+                    DrawUprightBone(game);
             }
         }
     }
 
     CentreHandWindow(game.host, HandWindowPickTopTwips);
 
-    SetStatus(game, 1, s.PlayerName + ", Click the Left Mouse on a Domino in the Playfield.");
+    if (StatusShown(game))
+        SetStatus(game, 1, s.PlayerName + ", Click the Left Mouse on a Domino in the Playfield.");
     // DrawTarget stays on the play field: the computer's draw that may follow
     // paints out the cells there.
 }

@@ -75,17 +75,25 @@ void DrawPlayerHand(Game& game) {
     s.DrawTarget = SurfaceId::PicPlayer;
     Surface& hand = game.host.GetSurface(SurfaceId::PicPlayer);
     hand.Clear();
-    SizeHandWindow(game, count);
+    // A host that shows nothing has no window to size.
+    if (!game.host.ShowsNothing())
+        SizeHandWindow(game, count);
     s.PlayerCount = CompactHand(s.PlayerDominos, count);
 
+    // The places are worked out even when no one sees the hand: they stay in
+    // the state.
+    const bool shown = !hand.ShowsNothing();
     for (int i = 1; i <= s.PlayerCount; ++i) {
         s.DrawX = HandSlotX(i);
         s.DrawY = static_cast<float>(HandTop);
-        DrawUprightBone(game);
-        hand.SetDrawWidth(1);
-        DrawHalf(game, s.PlayerDominos[1][i]);
+        if (shown) {
+            DrawUprightBone(game);
+            hand.SetDrawWidth(1);
+            DrawHalf(game, s.PlayerDominos[1][i]);
+        }
         s.DrawY += static_cast<float>(HandHalfHeightPx);
-        DrawHalf(game, s.PlayerDominos[2][i]);
+        if (shown)
+            DrawHalf(game, s.PlayerDominos[2][i]);
     }
     s.PlayerHandTotal = HandTotal(s.PlayerDominos, s.PlayerCount);
 
@@ -93,6 +101,9 @@ void DrawPlayerHand(Game& game) {
         game.host.SetCaption(HandPanel::LBLPlayerScore, Str(s.PlayerHandTotal));
     if (s.PlayerCount == 0)
         game.host.SetCaption(HandPanel::LBLPlayerScore, "");
+    s.DrawTarget = SurfaceId::None;
+    if (!StatusShown(game))
+        return;
     if (s.GameScore == 0 && s.GameStatus == StatusPlayerTurn && s.PlayerHandTotal > 0)
         SetStatus(game, 2, s.PlayerName + "'s Score=" + Str(s.PlayerHandTotal));
     if (s.GameScore != 0 && s.PlayerPoints > 0)
@@ -101,8 +112,6 @@ void DrawPlayerHand(Game& game) {
         SetStatus(game, 2, "");
     if (s.GameScore != 0 && s.ComputerPoints == 0)
         SetStatus(game, 3, "");
-
-    s.DrawTarget = SurfaceId::None;
 }
 
 } // namespace bw

@@ -45,6 +45,9 @@ void RasterSurface::Resize(int widthPx, int heightPx) {
     for (int y = 0; y < keepHeight; ++y)
         std::copy_n(pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_, keepWidth,
                     grown.begin() + static_cast<std::ptrdiff_t>(y) * widthPx);
+    // Still one colour only when whatever was kept was already the background.
+    blank_ = (keepWidth == 0 || keepHeight == 0 || (blank_ && blankColor_ == Packed(back_)));
+    blankColor_ = Packed(back_);
     pixels_ = std::move(grown);
     width_ = widthPx;
     height_ = heightPx;
@@ -70,6 +73,7 @@ void RasterSurface::FillRect(int left, int top, int right, int bottom, uint32_t 
     bottom = std::min(bottom, height_ - 1);
     if (left > right || top > bottom)
         return;
+    blank_ = false;
     for (int y = top; y <= bottom; ++y) {
         uint32_t* row = pixels_.data() + static_cast<size_t>(y) * width_;
         std::fill(row + left, row + right + 1, color);
@@ -78,7 +82,13 @@ void RasterSurface::FillRect(int left, int top, int right, int bottom, uint32_t 
 
 void RasterSurface::Clear() {
     BeforeDrawing();
-    std::fill(pixels_.begin(), pixels_.end(), Packed(back_));
+    // A surface of the full screen is over a million pixels: one that is
+    // already all background is not filled again.
+    if (!blank_ || blankColor_ != Packed(back_)) {
+        std::fill(pixels_.begin(), pixels_.end(), Packed(back_));
+        blank_ = true;
+        blankColor_ = Packed(back_);
+    }
     AfterDrawing();
 }
 
@@ -191,6 +201,7 @@ void RasterSurface::DrawShape(double cx, double cy, double r, Rgb outline, bool 
     const uint32_t fillColor = Packed(fill_);
     const int ox = static_cast<int>(baseX);
     const int oy = static_cast<int>(baseY);
+    blank_ = false;
     for (const RingPixel& p : shape.pixels) {
         const int px = ox + p.dx;
         const int py = oy + p.dy;

@@ -101,6 +101,9 @@ private:
     Rgb fore_{};
     Rgb fill_{};
     int drawWidth_ = 1;
+    // Every pixel is blankColor_: nothing has been drawn since the last fill.
+    bool blank_ = true;
+    uint32_t blankColor_ = 0;
     std::vector<RingShape> shapes_;
 };
 

@@ -45,6 +45,10 @@ public:
     // Inner size in the surface's own units.
     virtual double ScaleWidth() const = 0;
     virtual double ScaleHeight() const = 0;
+
+    // True for a surface no one ever sees. The painters then skip their
+    // strokes and keep only the state they work out on the way.
+    virtual bool ShowsNothing() const { return false; }
 };
 
 // Draws nothing: for self-play and benchmarks of the rules alone.
@@ -64,6 +68,7 @@ public:
     void Arc(double, double, double, Rgb, double, double) override {}
     double ScaleWidth() const override { return width_; }
     double ScaleHeight() const override { return height_; }
+    bool ShowsNothing() const override { return true; }
     void SetSize(double width, double height) {
         width_ = width;
         height_ = height;

@@ -158,5 +158,49 @@ TEST(RasterSurface, KeepsItsPixelsThroughAResizeAndClipsAtTheEdges) {
     EXPECT_EQ(s.WidthPx(), 0);
 }
 
+// A clear of a surface that is still all background is skipped; every kind
+// of stroke, and a resize that keeps strokes, must make the next clear count.
+TEST(RasterSurface, ClearsAgainAfterEveryKindOfStroke) {
+    struct Case {
+        const char* name;
+        void (*draw)(RasterSurface&);
+    };
+    const Case cases[] = {
+        {"box", [](RasterSurface& s) { s.FilledBox(2, 2, 4, 4, Red); }},
+        {"line", [](RasterSurface& s) { s.Line(1, 5, 9, 5, Red); }},
+        {"slanted line", [](RasterSurface& s) { s.Line(1, 1, 8, 6, Red); }},
+        {"circle", [](RasterSurface& s) { s.Circle(5, 5, 2, Red); }},
+        {"arc", [](RasterSurface& s) { s.Arc(5, 5, 3, Red, 0, 3.14); }},
+    };
+    for (const Case& c : cases) {
+        RasterSurface s(1.0, 12, 10);
+        s.SetBackColor(White);
+        s.Clear();
+        c.draw(s);
+        ASSERT_GT(CountOther(s, 0, 0, 11, 9, White), 0) << c.name;
+        s.Clear();
+        EXPECT_EQ(CountOther(s, 0, 0, 11, 9, White), 0) << c.name << " left behind by a clear";
+
+        c.draw(s);
+        s.Resize(20, 14); // keeps the stroke
+        s.Clear();
+        EXPECT_EQ(CountOther(s, 0, 0, 19, 13, White), 0) << c.name << " kept through a resize";
+    }
+}
+
+TEST(RasterSurface, ANewBackgroundFillsAStillBlankSurface) {
+    RasterSurface s(1.0, 8, 6);
+    s.SetBackColor(White);
+    s.SetBackColor(Blue);
+    EXPECT_EQ(CountOther(s, 0, 0, 7, 5, Blue), 0);
+    s.Resize(12, 9); // the kept part was blue, the new part is blue
+    s.SetBackColor(Green);
+    EXPECT_EQ(CountOther(s, 0, 0, 11, 8, Green), 0);
+    s.SetBackColor(White);
+    s.Resize(4, 3); // shrinking keeps only white
+    s.Clear();
+    EXPECT_EQ(CountOther(s, 0, 0, 3, 2, White), 0);
+}
+
 } // namespace
 } // namespace bw

@@ -1,4 +1,4 @@
-// A host that keeps only what the rules read back (status texts, captions,
+// A host that keeps only what the rules read back (captions, status texts,
 // control places) and otherwise does nothing: no log, no pauses, surfaces
 // that draw nothing. For self-play and benchmarks, where a recording host
 // would cost more than the game itself.
@@ -49,6 +49,7 @@ public:
     std::string Status(int panel) const override {
         return panel >= 1 && panel <= 4 ? status[panel] : std::string();
     }
+    bool ShowsNothing() const override { return true; }
     void SetCaption(HandPanel panel, const std::string& text) override {
         captions[static_cast<int>(panel)] = text;
     }
