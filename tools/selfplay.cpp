@@ -166,22 +166,26 @@ private:
 
     int Choose(int n) { return RandomSlot(choices_, n); }
 
+    // The untaken slots among Boneyard slots 1..last, in order; gives their
+    // number.
+    int ListUntaken(int last, int (&untaken)[Slots]) const {
+        int n = 0;
+        for (int k = 1; k <= last; ++k)
+            if (!IsEmptyHalf(s_.Boneyard[1][k]))
+                untaken[n++] = k;
+        return n;
+    }
+
     // A random cell of the pick grid that still holds a domino.
     void ClickGridCell() {
-        int untaken = 0;
-        for (int k = 1; k <= Slots; ++k)
-            untaken += IsEmptyHalf(s_.Boneyard[1][k]) ? 0 : 1;
-        if (untaken == 0)
+        int untaken[Slots];
+        const int n = ListUntaken(Slots, untaken);
+        if (n == 0)
             Violation("the pick grid is empty at GameStatus " + std::to_string(s_.GameStatus));
-        int n = Choose(untaken);
-        for (int k = 1; k <= Slots; ++k) {
-            if (!IsEmptyHalf(s_.Boneyard[1][k]) && --n == 0) {
-                s_.MouseX = GridCellX(s_, k) + 15;
-                s_.MouseY = static_cast<float>(GridCellY(k) + 30);
-                PlayFieldClick(game_);
-                return;
-            }
-        }
+        const int k = untaken[Choose(n) - 1];
+        s_.MouseX = GridCellX(s_, k) + 15;
+        s_.MouseY = static_cast<float>(GridCellY(k) + 30);
+        PlayFieldClick(game_);
     }
 
     void SelectHandSlot(int slot) {
@@ -260,24 +264,20 @@ private:
 
         // Nothing fits: draw one domino, or pass at the limit or when the
         // Boneyard is empty.
-        const int untaken = UntakenBoneyardSlots();
-        if (untaken == 0) {
+        int untaken[Slots];
+        const int n = ListUntaken(std::min<int>(s_.BoneyardCount, Slots), untaken);
+        if (n == 0) {
             CantPlay(game_);
             return;
         }
-        int n = Choose(untaken);
-        for (int i = 1; i <= s_.BoneyardCount; ++i) {
-            if (!IsEmptyHalf(s_.Boneyard[1][i]) && --n == 0) {
-                s_.BoneyardMouseX = s_.BoneyardRowLeft + 230 * (i - 1) + 90;
-                const int countBefore = s_.PlayerCount;
-                BoneyardClick(game_);
-                if (options_.check && countBefore < HandLimit &&
-                    s_.PlayerCount != countBefore + 1 && s_.GameStatus == StatusPlayerTurn &&
-                    s_.BoneyardCount == BoneyardAfterDraw && !IsEmptyHalf(s_.Boneyard[1][i]))
-                    Violation("a click on boneyard slot " + std::to_string(i) + " drew nothing");
-                return;
-            }
-        }
+        const int i = untaken[Choose(n) - 1];
+        s_.BoneyardMouseX = s_.BoneyardRowLeft + 230 * (i - 1) + 90;
+        const int countBefore = s_.PlayerCount;
+        BoneyardClick(game_);
+        if (options_.check && countBefore < HandLimit && s_.PlayerCount != countBefore + 1 &&
+            s_.GameStatus == StatusPlayerTurn && s_.BoneyardCount == BoneyardAfterDraw &&
+            !IsEmptyHalf(s_.Boneyard[1][i]))
+            Violation("a click on boneyard slot " + std::to_string(i) + " drew nothing");
     }
 
     int UntakenBoneyardSlots() const {
