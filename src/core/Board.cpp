@@ -30,7 +30,10 @@ int UntakenBoneyardSlots(const GameState& s) {
 }
 
 bool BoneyardHasDomino(const GameState& s) {
-    return UntakenBoneyardSlots(s) > 0;
+    for (int k = 1; k <= s.BoneyardCount; ++k)
+        if (!IsEmptyHalf(s.Boneyard[1][k]))
+            return true;
+    return false;
 }
 
 int LastUntakenBoneyardSlot(const GameState& s) {
@@ -59,32 +62,6 @@ void CompactBoneyard(GameState& s) {
         s.Boneyard[2][k] = 0;
     }
     s.BoneyardCount = BoneyardAfterDraw;
-}
-
-int CompactHand(HandArray& hand, int count) {
-    int16_t kept[3][Slots + 1] = {};
-    int k = 0;
-    for (int i = 1; i <= count && i <= Slots; ++i) {
-        if (hand[1][i] < EmptyHalf) {
-            ++k;
-            kept[1][k] = hand[1][i];
-            kept[2][k] = hand[2][i];
-        }
-    }
-    for (int i = 0; i <= Slots; ++i)
-        hand[0][i] = hand[1][i] = hand[2][i] = 0;
-    for (int i = 1; i <= k; ++i) {
-        hand[1][i] = kept[1][i];
-        hand[2][i] = kept[2][i];
-    }
-    return k;
-}
-
-int HandTotal(const HandArray& hand, int count) {
-    int total = 0;
-    for (int i = 1; i <= count; ++i)
-        total += hand[1][i] + hand[2][i];
-    return total;
 }
 
 void ClearHandSlot(HandArray& hand, int slot) {

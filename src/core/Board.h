@@ -5,6 +5,8 @@
 
 #include "core/GameState.h"
 
+#include <cstring>
+
 namespace bw {
 
 using HandArray = int16_t[3][Slots + 1];
@@ -24,10 +26,37 @@ int LastUntakenBoneyardSlot(const GameState& s);
 void CompactBoneyard(GameState& s);
 
 // Slots 1..count keep their order, played slots (7,7) drop out, and every
-// slot past the new count is cleared to 0,0. Gives the new count.
-int CompactHand(HandArray& hand, int count);
+// slot past the new count is cleared to 0,0. Gives the new count. It and the
+// pip total are inline: the painters of the hands run them after nearly
+// every move.
+inline int CompactHand(HandArray& hand, int count) {
+    // The kept slots go to fresh rows, which then replace the hand's whole:
+    // every slot past the new count comes out clear, and so do row 0 and
+    // slot 0, which are never used.
+    int16_t first[Slots + 1] = {};
+    int16_t second[Slots + 1] = {};
+    int k = 0;
+    for (int i = 1; i <= count && i <= Slots; ++i) {
+        if (hand[1][i] < EmptyHalf) {
+            ++k;
+            first[k] = hand[1][i];
+            second[k] = hand[2][i];
+        }
+    }
+    std::memset(hand[0], 0, sizeof hand[0]);
+    std::memcpy(hand[1], first, sizeof first);
+    std::memcpy(hand[2], second, sizeof second);
+    return k;
+}
+
 // The pips of slots 1..count.
-int HandTotal(const HandArray& hand, int count);
+inline int HandTotal(const HandArray& hand, int count) {
+    int total = 0;
+    for (int i = 1; i <= count; ++i)
+        total += hand[1][i] + hand[2][i];
+    return total;
+}
+
 // Marks slot `slot` of a hand played (7,7).
 void ClearHandSlot(HandArray& hand, int slot);
 

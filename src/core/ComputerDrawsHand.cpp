@@ -43,13 +43,13 @@ void ComputerDrawsHand(Game& game) {
         }
     }
     s.ComputerHandTotal = static_cast<int16_t>(HandTotal(s.ComputerDominos, s.ComputerCount));
-    game.host.SetCaption(HandPanel::LBLComputerScore, Str(s.ComputerHandTotal));
+    ShowScoreCaption(game, HandPanel::LBLComputerScore, s.ComputerHandTotal);
     game.host.SetCaption(HandPanel::LBLPlayerSelected, "");
     game.host.SetCaption(HandPanel::LBLComputerSelected, "");
 
     s.ComputerHasDrawn = True;
 
-    if (s.PlayerSelectedValue < s.ComputerSelectedValue)
+    if (s.PlayerSelectedValue < s.ComputerSelectedValue && StatusShown(game))
         SetStatus(game, 1, s.PlayerName + ", Select 7 Dominos..");
 
     s.GameStatus = StatusDrawing;

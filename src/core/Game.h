@@ -5,6 +5,7 @@
 #include "core/GameState.h"
 #include "core/Host.h"
 #include "core/Random.h"
+#include "core/Text.h"
 
 #include <string>
 
@@ -32,12 +33,29 @@ inline void LockInput(Game& game) {
 inline void UnlockInput(Game& game) {
     game.host.UnlockInput();
 }
-inline void SetStatus(Game& game, int panel, const std::string& text) {
-    game.host.SetStatus(panel, text);
-}
-// Whether a status text is worth building: someone may read it.
+// Whether the texts of the status bar and of the score panels are worth
+// building: someone may read them. Nothing the rules decide turns on them, so
+// a host that shows nothing is never given them.
 inline bool StatusShown(const Game& game) {
     return !game.host.ShowsNothing();
+}
+inline void SetStatus(Game& game, int panel, const std::string& text) {
+    if (StatusShown(game))
+        game.host.SetStatus(panel, text);
+}
+// A fixed text becomes a string only for a host that shows it.
+inline void SetStatus(Game& game, int panel, const char* text) {
+    if (StatusShown(game))
+        game.host.SetStatus(panel, text);
+}
+// A pip total or a score in one of the hand window's score panels.
+inline void ShowScoreCaption(Game& game, HandPanel panel, int value) {
+    if (StatusShown(game))
+        game.host.SetCaption(panel, Str(value));
+}
+inline void ClearScoreCaption(Game& game, HandPanel panel) {
+    if (StatusShown(game))
+        game.host.SetCaption(panel, std::string());
 }
 
 } // namespace bw

@@ -47,8 +47,9 @@ public:
     // score, 3 the computer's score (4 is a clock the program never sets).
     virtual void SetStatus(int panel, const std::string& text) = 0;
     virtual std::string Status(int panel) const = 0;
-    // True for a host no one watches (self-play, benchmarks): the rules never
-    // read a status text back, so they need not build one for it.
+    // True for a host no one watches (self-play, benchmarks): the rules give
+    // it no status texts and no score captions, which nothing they decide
+    // turns on, and need not build them.
     virtual bool ShowsNothing() const { return false; }
 
     // Captions of the hand window's four panels.

@@ -38,8 +38,8 @@ void NewRound(Game& game) {
 
     game.host.SetCaption(HandPanel::LBLPlayerSelected, "");
     game.host.SetCaption(HandPanel::LBLComputerSelected, "");
-    game.host.SetCaption(HandPanel::LBLPlayerScore, "");
-    game.host.SetCaption(HandPanel::LBLComputerScore, "");
+    ClearScoreCaption(game, HandPanel::LBLPlayerScore);
+    ClearScoreCaption(game, HandPanel::LBLComputerScore);
 
     s.ComputerHasDrawn = False;
     s.PlayerHasDrawn = False;

@@ -79,7 +79,8 @@ void PickFirstPlayer(Game& game) {
     s.FaceColor = faceColor;
 
     if (s.PlayerSelectedValue > s.ComputerSelectedValue) {
-        SetStatus(game, 1, s.PlayerName + ",  Select 7 Bones..");
+        if (StatusShown(game))
+            SetStatus(game, 1, s.PlayerName + ",  Select 7 Bones..");
         s.GameStatus = StatusDrawing;
         std::memset(s.PlayerDominos, 0, sizeof s.PlayerDominos);
     } else if (s.PlayerSelectedValue < s.ComputerSelectedValue) {

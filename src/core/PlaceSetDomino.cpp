@@ -49,9 +49,9 @@ int ChooseSetDomino(Game& game) {
 void ShowHandTotals(Game& game) {
     const GameState& s = game.state;
     if (s.PlayerHandTotal > 0)
-        game.host.SetCaption(HandPanel::LBLPlayerScore, Str(s.PlayerHandTotal));
+        ShowScoreCaption(game, HandPanel::LBLPlayerScore, s.PlayerHandTotal);
     if (s.ComputerHandTotal > 0)
-        game.host.SetCaption(HandPanel::LBLComputerScore, Str(s.ComputerHandTotal));
+        ShowScoreCaption(game, HandPanel::LBLComputerScore, s.ComputerHandTotal);
 }
 
 void ComputerLaysSetDomino(Game& game) {
@@ -76,7 +76,8 @@ void ComputerLaysSetDomino(Game& game) {
     ShowComputerHand(game);
 
     s.GameStatus = StatusPlayerTurn;
-    SetStatus(game, 1, YourTurnPrompt(s.PlayerName));
+    if (StatusShown(game))
+        SetStatus(game, 1, YourTurnPrompt(s.PlayerName));
     UnlockInput(game);
 }
 
@@ -112,7 +113,8 @@ void PlaceSetDomino(Game& game) {
     MoveHandWindowToPlayingPlace(game);
 
     if (P > C) {
-        SetStatus(game, 1, s.PlayerName + ", Click on any Bone to be used as the Set Domino");
+        if (StatusShown(game))
+            SetStatus(game, 1, s.PlayerName + ", Click on any Bone to be used as the Set Domino");
         s.PlayerHasClicked = False;
         return;
     }

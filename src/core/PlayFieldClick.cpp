@@ -54,9 +54,9 @@ void PlayerLaysSetDomino(Game& game, int a, int b) {
     LaySetDomino(s, a, b);
     game.host.SetCaption(HandPanel::LBLPlayerSelected, DominoText(a, b));
     if (s.PlayerHandTotal > 0)
-        game.host.SetCaption(HandPanel::LBLPlayerScore, Str(s.PlayerHandTotal));
+        ShowScoreCaption(game, HandPanel::LBLPlayerScore, s.PlayerHandTotal);
     if (s.ComputerHandTotal > 0)
-        game.host.SetCaption(HandPanel::LBLComputerScore, Str(s.ComputerHandTotal));
+        ShowScoreCaption(game, HandPanel::LBLComputerScore, s.ComputerHandTotal);
     ClearHandSlot(s.PlayerDominos, s.SelectedBone);
     s.PlayerHasClicked = False;
     s.PlayerCantPlay = False;

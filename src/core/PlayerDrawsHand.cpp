@@ -43,7 +43,7 @@ void PlayerDrawsHand(Game& game) {
         s.PlayerHasDrawn = True;
         host.EnablePicPlayer(true);
         s.PlayerHandTotal = HandTotal(s.PlayerDominos, HandSize);
-        host.SetCaption(HandPanel::LBLPlayerScore, Str(s.PlayerHandTotal));
+        ShowScoreCaption(game, HandPanel::LBLPlayerScore, s.PlayerHandTotal);
     }
 
     s.DrawTarget = SurfaceId::PicPlayer;

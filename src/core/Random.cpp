@@ -2,21 +2,9 @@
 
 #include <charconv>
 #include <chrono>
-#include <cmath>
 #include <ctime>
 
 namespace bw {
-
-int RandomSlot(Random& random, int n) {
-    if (n < 1)
-        return 1;
-    int slot = static_cast<int>(std::floor(n * random.Next() + 1));
-    if (slot < 1)
-        slot = 1;
-    if (slot > n)
-        slot = n;
-    return slot;
-}
 
 double SecondsSinceMidnight() {
     using namespace std::chrono;
@@ -31,11 +19,6 @@ double SecondsSinceMidnight() {
 
 ClockRandom::ClockRandom() {
     SeedFromClock();
-}
-
-double ClockRandom::Next() {
-    // 53 random bits give a double strictly below 1.
-    return static_cast<double>(engine_() >> 11) * (1.0 / 9007199254740992.0);
 }
 
 std::optional<uint64_t> ParseSeed(const char* value) {

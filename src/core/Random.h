@@ -16,20 +16,35 @@ public:
     virtual void SeedFromClock() = 0;
 };
 
-// A random slot among n: Int(n * u + 1), kept within 1..n.
-int RandomSlot(Random& random, int n);
-
 // The generator of the real game; self-play seeds it explicitly.
 class ClockRandom : public Random {
 public:
     ClockRandom(); // seeded from the seconds since midnight
     explicit ClockRandom(uint64_t seed) : engine_(seed) {}
-    double Next() override;
+    double Next() override {
+        // 53 random bits give a double strictly below 1.
+        return static_cast<double>(engine_() >> 11) * (1.0 / 9007199254740992.0);
+    }
     void SeedFromClock() override;
 
 private:
     std::mt19937_64 engine_;
 };
+
+// A random slot among n: Int(n * u + 1), kept within 1..n. Inline, with the
+// generator's draw above: a round takes dozens of them.
+inline int RandomSlot(Random& random, int n) {
+    if (n < 1)
+        return 1;
+    // Int: for the positive values a draw in [0, 1) gives, truncation is the
+    // floor, and anything below 1 is clamped to 1 either way.
+    int slot = static_cast<int>(n * random.Next() + 1);
+    if (slot < 1)
+        slot = 1;
+    if (slot > n)
+        slot = n;
+    return slot;
+}
 
 // A generator that never looks at the clock, not even when the result window
 // asks for a fresh seed: every run from the same seed deals the same rounds.

@@ -24,6 +24,9 @@ std::string FloatText(float value) {
 }
 
 std::string DominoText(int first, int second) {
+    // The halves of a domino are single digits.
+    if (first >= 0 && first <= 9 && second >= 0 && second <= 9)
+        return {static_cast<char>('0' + first), '-', static_cast<char>('0' + second)};
     return Str(first) + "-" + Str(second);
 }
 

@@ -38,7 +38,8 @@ void PlayerWentOut(Game& game) {
             return;
         }
         Announce(game, ResultId::P2);
-        SetStatus(game, 2, s.PlayerName + "'s Score=" + Str(s.PlayerPoints));
+        if (StatusShown(game))
+            SetStatus(game, 2, s.PlayerName + "'s Score=" + Str(s.PlayerPoints));
     }
     BeginNextRound(game, RoundWinner::PlayerWentOut);
 }
@@ -62,7 +63,8 @@ void ComputerWentOut(Game& game) {
             return;
         }
         Announce(game, ResultId::C2);
-        SetStatus(game, 3, "Computer's Score=" + Str(s.ComputerPoints));
+        if (StatusShown(game))
+            SetStatus(game, 3, "Computer's Score=" + Str(s.ComputerPoints));
     }
     BeginNextRound(game, RoundWinner::Computer);
 }

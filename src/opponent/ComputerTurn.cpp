@@ -77,23 +77,27 @@ bool KeepPlayerShort(Game& game, int left, int right) {
         s.ComputerBoneIndex = static_cast<int16_t>(i); // the slot under examination
         const int a = s.ComputerDominos[1][i];
         const int b = s.ComputerDominos[2][i];
-        const struct {
-            bool fits;
-            int opens;
-            Placement placement;
-        } tries[] = {
-            {a == left, b, PlayLeftByFirstHalf},
-            {b == left, a, PlayLeftBySecondHalf},
-            {a == right, b, PlayRightByFirstHalf},
-            {b == right, a, PlayRightBySecondHalf},
-        };
-        for (const auto& t : tries) {
-            if (!t.fits)
-                continue;
-            if (!PlayerShows(s, t.opens))
-                return PlaySlot(game, i, t.placement);
-            break;
+        // Only the first placement that fits is weighed: left before right,
+        // first half before second.
+        int opens;
+        Placement placement;
+        if (a == left) {
+            opens = b;
+            placement = PlayLeftByFirstHalf;
+        } else if (b == left) {
+            opens = a;
+            placement = PlayLeftBySecondHalf;
+        } else if (a == right) {
+            opens = b;
+            placement = PlayRightByFirstHalf;
+        } else if (b == right) {
+            opens = a;
+            placement = PlayRightBySecondHalf;
+        } else {
+            continue;
         }
+        if (!PlayerShows(s, opens))
+            return PlaySlot(game, i, placement);
     }
     return false;
 }
@@ -198,7 +202,8 @@ DrawEnd DrawFromBoneyard(Game& game, int left, int right) {
 
         if (untaken == 0) {
             s.ComputerCantPlay = True;
-            SetStatus(game, 1, s.PlayerName + ", It's Your Turn, The Computer Can't Play..");
+            if (StatusShown(game))
+                SetStatus(game, 1, s.PlayerName + ", It's Your Turn, The Computer Can't Play..");
             UnlockInput(game);
             s.GameStatus = StatusPlayerTurn;
             CheckRoundEnd(game); // ends the round if the player could not play either
@@ -271,7 +276,8 @@ void TakeTurn(Game& game, HandBack& handBack) {
     handBack.Done();
     if (s.GameStatus != StatusPick && s.GameStatus != StatusDrawing) {
         s.GameStatus = StatusPlayerTurn;
-        SetStatus(game, 1, YourTurnPrompt(s.PlayerName));
+        if (StatusShown(game))
+            SetStatus(game, 1, YourTurnPrompt(s.PlayerName));
     }
 }
 

@@ -34,8 +34,8 @@ void GameOver(Game& game) {
     GameState& s = game.state;
 
     if (s.GameScore != 0 && s.PlayerPoints >= s.GameScore) {
-        game.host.SetCaption(HandPanel::LBLPlayerScore, "");
-        game.host.SetCaption(HandPanel::LBLComputerScore, "");
+        ClearScoreCaption(game, HandPanel::LBLPlayerScore);
+        ClearScoreCaption(game, HandPanel::LBLComputerScore);
         SetStatus(game, 2, s.PlayerName + "'s Score=" + Str(s.PlayerPoints));
         AnnounceResult(game,
                        ResultText(ResultId::G1, s, game.host.Caption(HandPanel::LBLPlayerSelected),
@@ -56,8 +56,8 @@ void GameOver(Game& game) {
 
     // The player's win has put the points back to 0, so this never follows it.
     if (s.GameScore != 0 && s.ComputerPoints >= s.GameScore) {
-        game.host.SetCaption(HandPanel::LBLPlayerScore, "");
-        game.host.SetCaption(HandPanel::LBLComputerScore, "");
+        ClearScoreCaption(game, HandPanel::LBLPlayerScore);
+        ClearScoreCaption(game, HandPanel::LBLComputerScore);
         SetStatus(game, 3, "Computer's Score=" + Str(s.ComputerPoints));
         ++s.GamesLost;
         AnnounceResult(game,

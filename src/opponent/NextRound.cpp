@@ -7,10 +7,12 @@ namespace bw {
 
 namespace {
 
-void PlayerDrawsFirst(Game& game, const std::string& prompt) {
+// The prompt is the player's name and then `rest`.
+void PlayerDrawsFirst(Game& game, const char* rest) {
     GameState& s = game.state;
     GivePlayerTheStart(s);
-    SetStatus(game, 1, prompt);
+    if (StatusShown(game))
+        SetStatus(game, 1, s.PlayerName + rest);
     s.GameStatus = StatusDrawing;
 }
 
@@ -40,10 +42,10 @@ void BeginNextRound(Game& game, RoundWinner winner) {
         // and lay the set domino. The three prompts are spaced differently.
         switch (winner) {
         case RoundWinner::PlayerWentOut:
-            PlayerDrawsFirst(game, s.PlayerName + ",  Select 7 Bones..");
+            PlayerDrawsFirst(game, ",  Select 7 Bones..");
             break;
         case RoundWinner::PlayerBlocked:
-            PlayerDrawsFirst(game, s.PlayerName + ", Select 7 Bones..");
+            PlayerDrawsFirst(game, ", Select 7 Bones..");
             break;
         case RoundWinner::Computer:
             ComputerDrawsFirst(game);
@@ -55,12 +57,13 @@ void BeginNextRound(Game& game, RoundWinner winner) {
             if (s.PlayerSelectedValue < s.ComputerSelectedValue)
                 ComputerDrawsFirst(game);
             else
-                PlayerDrawsFirst(game, s.PlayerName + " Select 7 Bones..");
+                PlayerDrawsFirst(game, " Select 7 Bones..");
             break;
         }
     } else {
         s.GameStatus = StatusPick;
-        SetStatus(game, 1, s.PlayerName + ", Select a Bone..");
+        if (StatusShown(game))
+            SetStatus(game, 1, s.PlayerName + ", Select a Bone..");
     }
 
     // After the computer's draw when it starts: its total is shown again by
@@ -69,8 +72,8 @@ void BeginNextRound(Game& game, RoundWinner winner) {
     s.ComputerHandTotal = 0;
     s.PlayerPointsAtRoundStart = s.PlayerPoints;
     s.ComputerPointsAtRoundStart = s.ComputerPoints;
-    game.host.SetCaption(HandPanel::LBLPlayerScore, "");
-    game.host.SetCaption(HandPanel::LBLComputerScore, "");
+    ClearScoreCaption(game, HandPanel::LBLPlayerScore);
+    ClearScoreCaption(game, HandPanel::LBLComputerScore);
 }
 
 } // namespace bw

@@ -21,6 +21,15 @@ std::string BlockedRule(const GameState& s, const char* gameOrRound) {
            gameOrRound + ".  ";
 }
 
+// The start of a result text, with room for the whole of it: the rest is
+// appended in place.
+std::string Text(const char* first) {
+    std::string text;
+    text.reserve(512);
+    text += first;
+    return text;
+}
+
 } // namespace
 
 std::string ResultText(ResultId which, const GameState& s, const std::string& playerLastPlay,
@@ -34,32 +43,29 @@ std::string ResultText(ResultId which, const GameState& s, const std::string& pl
 
     switch (which) {
     case ResultId::P1:
-        return "   ......You WIN The Game...\n" +
-               std::string("Since You Played all your Dominos first. ") + "The Computer has " + cc +
+        return Text("   ......You WIN The Game...\n") +
+               "Since You Played all your Dominos first. " + "The Computer has " + cc +
                " Dominos remaining." + "with a value of " + cht + ".  Your last play was " +
                playerLastPlay + ".";
     case ResultId::P2:
-        return "   ...You Win The Round... \n" +
-               std::string("Since You Played all your Dominos. ") + "The Computer has " + cc +
-               " Dominos remaining." + "with a value of " + cht + ".  Your Score of " +
-               Str(s.PlayerPoints - s.ComputerHandTotal) + " will be increased by " + cht + " to " +
-               pp + ".";
+        return Text("   ...You Win The Round... \n") + "Since You Played all your Dominos. " +
+               "The Computer has " + cc + " Dominos remaining." + "with a value of " + cht +
+               ".  Your Score of " + Str(s.PlayerPoints - s.ComputerHandTotal) +
+               " will be increased by " + cht + " to " + pp + ".";
     case ResultId::C1:
-        return "The Computer Wins The Game\n" +
-               std::string("Since it Played All its Dominos First.  ") + "You have " + pc +
-               " Dominos remaining " + "with a value of " + pht + ".  The Computer's last " +
-               "play was " + computerLastPlay + ".";
+        return Text("The Computer Wins The Game\n") + "Since it Played All its Dominos First.  " +
+               "You have " + pc + " Dominos remaining " + "with a value of " + pht +
+               ".  The Computer's last " + "play was " + computerLastPlay + ".";
     case ResultId::C2:
-        return "The Computer Wins This Round\n" +
-               std::string("Since it Played All its Dominos First.  ") + "You have " + pc +
-               " Dominos remaining, " + "with a value of " + pht + ".  The Computer's Score " +
-               "of " + Str(s.ComputerPoints - s.PlayerHandTotal) + " will be increased by " + pht +
-               " to " + cp + ".  The Computer's last " + "play was " + computerLastPlay + ".";
+        return Text("The Computer Wins This Round\n") + "Since it Played All its Dominos First.  " +
+               "You have " + pc + " Dominos remaining, " + "with a value of " + pht +
+               ".  The Computer's Score " + "of " + Str(s.ComputerPoints - s.PlayerHandTotal) +
+               " will be increased by " + pht + " to " + cp + ".  The Computer's last " +
+               "play was " + computerLastPlay + ".";
     case ResultId::B1:
     case ResultId::B2: {
         const bool game = which == ResultId::B1;
-        return std::string(game ? "      ..You Win This Game...\n"
-                                : "     ..You Win This Round..\n") +
+        return Text(game ? "      ..You Win This Game...\n" : "     ..You Win This Round..\n") +
                BlockedRule(s, game ? "Game" : "Round") + "Your " + pc +
                " Dominos have a Value of " + pht + ", and " + "the Computer's " + cc +
                " Dominos have a Value of " + cht + ".  Your Score will not be increased.";
@@ -67,28 +73,27 @@ std::string ResultText(ResultId which, const GameState& s, const std::string& pl
     case ResultId::B3:
     case ResultId::B4: {
         const bool game = which == ResultId::B3;
-        return std::string(game ? "The Computer Wins The Game\n"
-                                : "The Computer Wins This Round\n") +
+        return Text(game ? "The Computer Wins The Game\n" : "The Computer Wins This Round\n") +
                BlockedRule(s, game ? "Game" : "Round") + "Your " + pc +
                " Dominos have a Value of " + pht + ".  " + "The Computer's " + cc +
                " Dominos have a Value of " + cht + ".  The Computer's Score will not be increased.";
     }
     case ResultId::T:
-        return "The Game Is Tied..No Winner\n" + NobodyCanPlay(s) + "Your " + pc +
+        return Text("The Game Is Tied..No Winner\n") + NobodyCanPlay(s) + "Your " + pc +
                " Dominos have a Value of " + pht + ".  " + "The Computer's " + cc +
                " Dominos have a Value of " + cht + ".  The Round has to be Played over.";
     case ResultId::G1:
-        return "..You Have Won The Game..\n" + std::string("The Computer has ") + cc +
+        return Text("..You Have Won The Game..\n") + "The Computer has " + cc +
                " Dominos remaining." + "with a value of " + cht + ".  Your Score of " +
                Str(s.PlayerPoints - s.ComputerHandTotal) + " will be increased by " + cht + " to " +
                pp + " points." + "Your Win the Game since your Score exceeds " + Str(s.GameScore) +
                " points.  " + "The Computer's Score is " + cp + ".  Your last play was " +
                playerLastPlay + ".";
     case ResultId::G2:
-        return "The Computer Won This Game\n" + std::string("You have ") + pc +
-               " Dominos remaining " + "with a value of " + pht + ".  The Computer's Score " +
-               "of " + Str(s.ComputerPoints - s.PlayerHandTotal) + " will be increased by " + pht +
-               " to " + cp + " points.  " + "The Computer Wins the Game since its Score exceeds " +
+        return Text("The Computer Won This Game\n") + "You have " + pc + " Dominos remaining " +
+               "with a value of " + pht + ".  The Computer's Score " + "of " +
+               Str(s.ComputerPoints - s.PlayerHandTotal) + " will be increased by " + pht + " to " +
+               cp + " points.  " + "The Computer Wins the Game since its Score exceeds " +
                Str(s.GameScore) + " points.  " + "Your Score is " + pp +
                ".  The Computer's last play was " + computerLastPlay + ".";
     }

@@ -25,9 +25,9 @@ void ShowComputerHand(Game& game) {
     s.ComputerHandTotal = static_cast<int16_t>(HandTotal(s.ComputerDominos, s.ComputerCount));
 
     if (s.ComputerHandTotal > 0 && s.GameStatus > StatusDrawing)
-        game.host.SetCaption(HandPanel::LBLComputerScore, Str(s.ComputerHandTotal));
+        ShowScoreCaption(game, HandPanel::LBLComputerScore, s.ComputerHandTotal);
     if (s.ComputerCount == 0)
-        game.host.SetCaption(HandPanel::LBLComputerScore, "");
+        ClearScoreCaption(game, HandPanel::LBLComputerScore);
     if (s.GameScore == 0 && StatusShown(game) &&
         !game.host.Caption(HandPanel::LBLComputerScore).empty())
         SetStatus(game, 3, "Computer's Score=" + Str(s.ComputerHandTotal));

@@ -143,10 +143,14 @@ void LayInForm(Game& game, const Branch& branch, Form form, double x, int16_t y)
     s.DrawY = y;
     branch.box = {x, static_cast<double>(y), x + (upright ? HalfSize : 2 * HalfSize),
                   static_cast<int16_t>(y + (upright ? 2 * HalfSize : HalfSize))};
-    if (upright)
-        DrawUprightBone(game);
-    else
-        DrawLyingBone(game);
+    // On a surface no one sees only the places and the pass are kept.
+    const bool shown = !game.host.GetSurface(s.DrawTarget).ShowsNothing();
+    if (shown) {
+        if (upright)
+            DrawUprightBone(game);
+        else
+            DrawLyingBone(game);
+    }
 
     // Form 23 draws column 2 first and leaves PipPass at 4; form 32 draws
     // column 3 first and leaves it at 1.
@@ -155,12 +159,14 @@ void LayInForm(Game& game, const Branch& branch, Form form, double x, int16_t y)
     const int last = order23 ? 3 : 2;
     for (s.PipPass = order23 ? 2 : 3; s.PipPass != last + step;
          s.PipPass = static_cast<int16_t>(s.PipPass + step)) {
-        branch.drawEndHalf(game);
-        if (branch.entries[s.PipPass][branch.count] == 6) {
-            if (upright)
-                DrawHalf6(game);
-            else
-                DrawHalf6Lying(game);
+        if (shown) {
+            branch.drawEndHalf(game);
+            if (branch.entries[s.PipPass][branch.count] == 6) {
+                if (upright)
+                    DrawHalf6(game);
+                else
+                    DrawHalf6Lying(game);
+            }
         }
         if (upright)
             s.DrawY += HalfSize;

@@ -18,19 +18,29 @@ void ShowPickGrid(Game& game) {
     s.GridLeft = RoundToInteger(left);
     field.SetBackColor(PaletteColor(s.PlayfieldColor));
 
-    for (int r = 0; r < GridRows; ++r) {
-        for (int c = 1; c <= GridColumns; ++c) {
-            const int k = GridColumns * r + c;
+    // At the rounded GridLeft, where the hit tests, the erase of a taken cell
+    // and the turned-up bones of the pick find the cell: with the fraction
+    // kept, a field width of 4n + 2 pixels would put every cell one pixel
+    // right of them, and erasing it would leave its right edge behind.
+    const auto moveToCell = [&s](int k) {
+        s.DrawX = GridCellX(s, k);
+        s.DrawY = static_cast<float>(GridCellY(k));
+    };
+    constexpr int cells = GridRows * GridColumns;
+    if (!field.ShowsNothing()) {
+        for (int k = 1; k <= cells; ++k) {
             if (s.Boneyard[1][k] < EmptyHalf) {
-                // At the rounded GridLeft, where the hit tests, the erase of a
-                // taken cell and the turned-up bones of the pick find the cell:
-                // with the fraction kept, a field width of 4n + 2 pixels would
-                // put every cell one pixel right of them, and erasing it would
-                // leave its right edge behind.
-                s.DrawX = GridCellX(s, k);
-                s.DrawY = static_cast<float>(GridCellY(k));
-                if (!field.ShowsNothing())
-                    DrawUprightBone(game);
+                moveToCell(k);
+                DrawUprightBone(game);
+            }
+        }
+    } else {
+        // Nothing to draw; the place stays where the last face-down cell
+        // would have left it.
+        for (int k = cells; k >= 1; --k) {
+            if (s.Boneyard[1][k] < EmptyHalf) {
+                moveToCell(k);
+                break;
             }
         }
     }

@@ -80,27 +80,28 @@ void DrawPlayerHand(Game& game) {
         SizeHandWindow(game, count);
     s.PlayerCount = CompactHand(s.PlayerDominos, count);
 
-    // The places are worked out even when no one sees the hand: they stay in
-    // the state.
-    const bool shown = !hand.ShowsNothing();
-    for (int i = 1; i <= s.PlayerCount; ++i) {
-        s.DrawX = HandSlotX(i);
-        s.DrawY = static_cast<float>(HandTop);
-        if (shown) {
+    if (!hand.ShowsNothing()) {
+        for (int i = 1; i <= s.PlayerCount; ++i) {
+            s.DrawX = HandSlotX(i);
+            s.DrawY = static_cast<float>(HandTop);
             DrawUprightBone(game);
             hand.SetDrawWidth(1);
             DrawHalf(game, s.PlayerDominos[1][i]);
-        }
-        s.DrawY += static_cast<float>(HandHalfHeightPx);
-        if (shown)
+            s.DrawY += static_cast<float>(HandHalfHeightPx);
             DrawHalf(game, s.PlayerDominos[2][i]);
+        }
+    } else if (s.PlayerCount > 0) {
+        // Nothing to draw; the place stays where the last domino's lower half
+        // would have left it.
+        s.DrawX = HandSlotX(s.PlayerCount);
+        s.DrawY = static_cast<float>(HandTop) + static_cast<float>(HandHalfHeightPx);
     }
     s.PlayerHandTotal = HandTotal(s.PlayerDominos, s.PlayerCount);
 
     if (s.GameStatus > StatusSetDomino && s.PlayerHandTotal > 0)
-        game.host.SetCaption(HandPanel::LBLPlayerScore, Str(s.PlayerHandTotal));
+        ShowScoreCaption(game, HandPanel::LBLPlayerScore, s.PlayerHandTotal);
     if (s.PlayerCount == 0)
-        game.host.SetCaption(HandPanel::LBLPlayerScore, "");
+        ClearScoreCaption(game, HandPanel::LBLPlayerScore);
     s.DrawTarget = SurfaceId::None;
     if (!StatusShown(game))
         return;
