@@ -126,7 +126,7 @@ public:
         if (s_.DominoLeftCount > 0)
             figures_.plays += s_.DominoLeftCount + s_.DominoRightCount - 1;
         if (s_.BoneyardCount == BoneyardAfterDraw)
-            figures_.draws += BoneyardAfterDraw - UntakenBoneyardSlots();
+            figures_.draws += BoneyardAfterDraw - CountUntaken(BoneyardAfterDraw);
         if (message.rfind("..You Have Won The Game..", 0) == 0)
             ++figures_.gamesWon;
         if (message.rfind("The Computer Won This Game", 0) == 0)
@@ -166,23 +166,20 @@ private:
 
     int Choose(int n) { return RandomSlot(choices_, n); }
 
-    // The untaken slots among Boneyard slots 1..last, in order; gives their
-    // number.
-    int ListUntaken(int last, int (&untaken)[Slots]) const {
-        int n = 0;
+    // The nth (from 1) untaken slot among Boneyard slots 1..last.
+    int NthUntaken(int last, int n) const {
         for (int k = 1; k <= last; ++k)
-            if (!IsEmptyHalf(s_.Boneyard[1][k]))
-                untaken[n++] = k;
-        return n;
+            if (!IsEmptyHalf(s_.Boneyard[1][k]) && --n == 0)
+                return k;
+        return 0;
     }
 
     // A random cell of the pick grid that still holds a domino.
     void ClickGridCell() {
-        int untaken[Slots];
-        const int n = ListUntaken(Slots, untaken);
-        if (n == 0)
+        const int untaken = CountUntaken(Slots);
+        if (untaken == 0)
             Violation("the pick grid is empty at GameStatus " + std::to_string(s_.GameStatus));
-        const int k = untaken[Choose(n) - 1];
+        const int k = NthUntaken(Slots, Choose(untaken));
         s_.MouseX = GridCellX(s_, k) + 15;
         s_.MouseY = static_cast<float>(GridCellY(k) + 30);
         PlayFieldClick(game_);
@@ -264,13 +261,13 @@ private:
 
         // Nothing fits: draw one domino, or pass at the limit or when the
         // Boneyard is empty.
-        int untaken[Slots];
-        const int n = ListUntaken(std::min<int>(s_.BoneyardCount, Slots), untaken);
-        if (n == 0) {
+        const int last = std::min<int>(s_.BoneyardCount, Slots);
+        const int untaken = CountUntaken(last);
+        if (untaken == 0) {
             CantPlay(game_);
             return;
         }
-        const int i = untaken[Choose(n) - 1];
+        const int i = NthUntaken(last, Choose(untaken));
         s_.BoneyardMouseX = s_.BoneyardRowLeft + 230 * (i - 1) + 90;
         const int countBefore = s_.PlayerCount;
         BoneyardClick(game_);
@@ -280,9 +277,10 @@ private:
             Violation("a click on boneyard slot " + std::to_string(i) + " drew nothing");
     }
 
-    int UntakenBoneyardSlots() const {
+    // How many of Boneyard slots 1..last are untaken.
+    int CountUntaken(int last) const {
         int untaken = 0;
-        for (int k = 1; k <= s_.BoneyardCount; ++k)
+        for (int k = 1; k <= last; ++k)
             untaken += IsEmptyHalf(s_.Boneyard[1][k]) ? 0 : 1;
         return untaken;
     }
