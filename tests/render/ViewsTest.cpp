@@ -1,5 +1,7 @@
 #include "render/Views.h"
 #include "PixelProbe.h"
+#include "Positions.h"
+#include "core/Board.h"
 #include "core/Geometry.h"
 #include "core/Round.h"
 #include "core/Startup.h"
@@ -8,7 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace bw {
@@ -516,6 +523,135 @@ TEST(ColorPreview, ShowsTheThreeFourCentredOnThePlayFieldColour) {
     EXPECT_EQ(FindBlobs(p, 16, 13, 29, 29, P(12)).size(), 3u);
     EXPECT_EQ(FindBlobs(p, 16, 43, 29, 29, P(12)).size(), 4u);
     EXPECT_EQ(b.s.DrawTarget, SurfaceId::None);
+}
+
+// --- Surfaces no one sees. ---
+
+// Entries 2..last of a branch, each matching the open end before it; the
+// entries named in doubles are doubles, the others step the value on by one.
+template <typename Count>
+void GrowBranch(BranchArray& branch, Count& count, int last, std::initializer_list<int> doubles) {
+    while (count < last) {
+        const int open = branch[3][count];
+        const bool isDouble = std::find(doubles.begin(), doubles.end(), count + 1) != doubles.end();
+        AppendToBranch(branch, count, open, isDouble ? open : (open + 1) % 7);
+    }
+}
+
+// A painter on a surface that draws nothing skips its strokes but leaves the
+// state as drawing leaves it: the places, the pass, the grid and the hand.
+TEST(UnseenSurfaces, LeaveTheStateAsDrawingDoes) {
+    struct Case {
+        const char* name;
+        std::function<void(GameState&)> setUp;
+        void (*paint)(Game&);
+    };
+    const Case cases[] = {
+        {"pick grid, the last cell and others taken",
+         [](GameState& s) {
+             for (int k : {3, 9, 27, 28})
+                 s.Boneyard[1][k] = s.Boneyard[2][k] = EmptyHalf;
+         },
+         ShowPickGrid},
+        {"pick grid, every cell taken",
+         [](GameState& s) {
+             for (int k = 1; k <= Slots; ++k)
+                 s.Boneyard[1][k] = s.Boneyard[2][k] = EmptyHalf;
+         },
+         ShowPickGrid},
+        {"hand with played slots and a stale slot past its count",
+         [](GameState& s) {
+             s.GameStatus = StatusPlayerTurn;
+             test::SetPlayerHand(s, {{1, 2}, {7, 7}, {6, 6}, {0, 4}, {3, 5}, {7, 7}});
+             s.PlayerDominos[1][9] = s.PlayerDominos[2][9] = 3;
+         },
+         DrawPlayerHand},
+        {"empty hand", [](GameState& s) { s.GameStatus = StatusPlayerTurn; }, DrawPlayerHand},
+        {"the whole game, both branches round their turns",
+         [](GameState& s) {
+             s.GameStatus = StatusPlayerTurn;
+             SetStripGeometry(s, StripLabels{});
+             test::SetBoneyard(s, {{2, {1, 1}}, {14, {2, 6}}});
+             test::SetComputerHand(s, {{0, 0}, {4, 5}});
+             test::SetPlayerHand(s, {{1, 3}, {2, 2}, {5, 6}});
+             test::SetLine(s, 3, 3);
+             GrowBranch(s.DominoLeft, s.DominoLeftCount, 14, {6, 12});
+             GrowBranch(s.DominoRight, s.DominoRightCount, 21, {11, 19});
+         },
+         RedrawGame},
+        {"a lying set domino and a short line",
+         [](GameState& s) {
+             s.GameStatus = StatusPlayerTurn;
+             SetStripGeometry(s, StripLabels{});
+             test::SetLine(s, 2, 6);
+             GrowBranch(s.DominoLeft, s.DominoLeftCount, 3, {2});
+             GrowBranch(s.DominoRight, s.DominoRightCount, 2, {});
+         },
+         RedrawGame},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Board seen;          // raster surfaces
+        FakeHost unseenHost; // surfaces that draw nothing, of the same sizes
+        ClockRandom random{1};
+        Game unseen{unseenHost, random};
+        for (GameState* s : {&seen.s, &unseen.state}) {
+            s->DrawX = -1;
+            s->DrawY = -1;
+            c.setUp(*s);
+        }
+        c.paint(seen.game);
+        c.paint(unseen);
+        const GameState& a = seen.s;
+        const GameState& b = unseen.state;
+        EXPECT_EQ(a.DrawX, b.DrawX);
+        EXPECT_EQ(a.DrawY, b.DrawY);
+        EXPECT_EQ(a.PipPass, b.PipPass);
+        EXPECT_EQ(a.DrawTarget, b.DrawTarget);
+        EXPECT_EQ(a.GridLeft, b.GridLeft);
+        EXPECT_EQ(a.PlayerCount, b.PlayerCount);
+        EXPECT_EQ(a.PlayerHandTotal, b.PlayerHandTotal);
+        EXPECT_EQ(a.ComputerCount, b.ComputerCount);
+        EXPECT_EQ(a.ComputerHandTotal, b.ComputerHandTotal);
+        EXPECT_EQ(std::memcmp(a.PlayerDominos, b.PlayerDominos, sizeof a.PlayerDominos), 0);
+        for (const auto& [x, y] :
+             {std::pair{a.LeftEndBox, b.LeftEndBox}, std::pair{a.RightEndBox, b.RightEndBox}}) {
+            EXPECT_EQ(x.Left, y.Left);
+            EXPECT_EQ(x.Top, y.Top);
+            EXPECT_EQ(x.Right, y.Right);
+            EXPECT_EQ(x.Bottom, y.Bottom);
+        }
+        EXPECT_EQ(a.LeftAttachX, b.LeftAttachX);
+        EXPECT_EQ(a.LeftAttachY, b.LeftAttachY);
+        EXPECT_EQ(a.RightAttachX, b.RightAttachX);
+        EXPECT_EQ(a.RightAttachY, b.RightAttachY);
+    }
+}
+
+// Compacting a hand keeps the order, drops the played slots and clears every
+// slot past the new count, whatever was left there.
+TEST(CompactHand, DropsPlayedSlotsAndClearsEverythingPastTheCount) {
+    HandArray hand = {};
+    const int16_t first[] = {0, 1, 7, 6, 0, 7, 2};
+    const int16_t second[] = {0, 2, 7, 6, 4, 7, 2};
+    for (int i = 1; i <= 6; ++i) {
+        hand[1][i] = first[i];
+        hand[2][i] = second[i];
+    }
+    hand[1][12] = hand[2][12] = 5; // stale, past the count
+    hand[0][3] = 9;                // the unused row
+    ASSERT_EQ(CompactHand(hand, 6), 4);
+    const int16_t keptFirst[] = {0, 1, 6, 0, 2};
+    const int16_t keptSecond[] = {0, 2, 6, 4, 2};
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_EQ(hand[1][i], keptFirst[i]) << i;
+        EXPECT_EQ(hand[2][i], keptSecond[i]) << i;
+    }
+    for (int i = 5; i <= Slots; ++i)
+        EXPECT_TRUE(hand[1][i] == 0 && hand[2][i] == 0) << i;
+    for (int i = 0; i <= Slots; ++i)
+        EXPECT_EQ(hand[0][i], 0) << i;
+    EXPECT_EQ(HandTotal(hand, 4), 3 + 12 + 4 + 4);
 }
 
 } // namespace
