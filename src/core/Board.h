@@ -25,28 +25,44 @@ int LastUntakenBoneyardSlot(const GameState& s);
 // front of the Boneyard, in their order, and every slot past them is cleared.
 void CompactBoneyard(GameState& s);
 
+// What compacting a hand leaves: the new count and the pips of slots
+// 1..count.
+struct CompactedHand {
+    int count;
+    int total;
+};
+
 // Slots 1..count keep their order, played slots (7,7) drop out, and every
-// slot past the new count is cleared to 0,0. Gives the new count. It and the
-// pip total are inline: the painters of the hands run them after nearly
-// every move.
-inline int CompactHand(HandArray& hand, int count) {
+// slot past the new count is cleared to 0,0. The pip total of what is left
+// comes from the same pass. Inline: the painters of the hands run it after
+// nearly every move.
+inline CompactedHand CompactHandWithTotal(HandArray& hand, int count) {
     // The kept slots go to fresh rows, which then replace the hand's whole:
     // every slot past the new count comes out clear, and so do row 0 and
     // slot 0, which are never used.
     int16_t first[Slots + 1] = {};
     int16_t second[Slots + 1] = {};
     int k = 0;
+    int total = 0;
     for (int i = 1; i <= count && i <= Slots; ++i) {
-        if (hand[1][i] < EmptyHalf) {
+        const int16_t a = hand[1][i];
+        if (a < EmptyHalf) {
+            const int16_t b = hand[2][i];
             ++k;
-            first[k] = hand[1][i];
-            second[k] = hand[2][i];
+            first[k] = a;
+            second[k] = b;
+            total += a + b;
         }
     }
     std::memset(hand[0], 0, sizeof hand[0]);
     std::memcpy(hand[1], first, sizeof first);
     std::memcpy(hand[2], second, sizeof second);
-    return k;
+    return {k, total};
+}
+
+// CompactHandWithTotal for the callers that want only the new count.
+inline int CompactHand(HandArray& hand, int count) {
+    return CompactHandWithTotal(hand, count).count;
 }
 
 // The pips of slots 1..count.

@@ -11,7 +11,8 @@ namespace bw {
 
 void ShowComputerHand(Game& game) {
     GameState& s = game.state;
-    s.ComputerCount = CompactHand(s.ComputerDominos, s.ComputerCount);
+    const CompactedHand compacted = CompactHandWithTotal(s.ComputerDominos, s.ComputerCount);
+    s.ComputerCount = compacted.count;
 
     Surface& strip = game.host.GetSurface(SurfaceId::PicBoneyard);
     if (!strip.ShowsNothing()) {
@@ -22,7 +23,7 @@ void ShowComputerHand(Game& game) {
             DrawStripSquare(game, s.ComputerRowLeft + (i - 1) * StripPitchTwips);
     }
 
-    s.ComputerHandTotal = static_cast<int16_t>(HandTotal(s.ComputerDominos, s.ComputerCount));
+    s.ComputerHandTotal = static_cast<int16_t>(compacted.total);
 
     if (s.ComputerHandTotal > 0 && s.GameStatus > StatusDrawing)
         ShowScoreCaption(game, HandPanel::LBLComputerScore, s.ComputerHandTotal);

@@ -78,7 +78,8 @@ void DrawPlayerHand(Game& game) {
     // A host that shows nothing has no window to size.
     if (!game.host.ShowsNothing())
         SizeHandWindow(game, count);
-    s.PlayerCount = CompactHand(s.PlayerDominos, count);
+    const CompactedHand compacted = CompactHandWithTotal(s.PlayerDominos, count);
+    s.PlayerCount = compacted.count;
 
     if (!hand.ShowsNothing()) {
         for (int i = 1; i <= s.PlayerCount; ++i) {
@@ -96,7 +97,7 @@ void DrawPlayerHand(Game& game) {
         s.DrawX = HandSlotX(s.PlayerCount);
         s.DrawY = static_cast<float>(HandTop) + static_cast<float>(HandHalfHeightPx);
     }
-    s.PlayerHandTotal = HandTotal(s.PlayerDominos, s.PlayerCount);
+    s.PlayerHandTotal = compacted.total;
 
     if (s.GameStatus > StatusSetDomino && s.PlayerHandTotal > 0)
         ShowScoreCaption(game, HandPanel::LBLPlayerScore, s.PlayerHandTotal);
