@@ -22,10 +22,11 @@ void TakeBoneyardSlot(GameState& s, HandArray& hand, int into, int k) {
 }
 
 int UntakenBoneyardSlots(const GameState& s) {
+    // Counted without a branch on each slot: which slots are taken follows
+    // no pattern the processor could guess.
     int untaken = 0;
     for (int k = 1; k <= s.BoneyardCount; ++k)
-        if (!IsEmptyHalf(s.Boneyard[1][k]))
-            ++untaken;
+        untaken += IsEmptyHalf(s.Boneyard[1][k]) ? 0 : 1;
     return untaken;
 }
 
@@ -37,11 +38,11 @@ bool BoneyardHasDomino(const GameState& s) {
 }
 
 int LastUntakenBoneyardSlot(const GameState& s) {
-    int last = 0;
-    for (int k = 1; k <= s.BoneyardCount; ++k)
+    // From the top down: the search stops at the first untaken slot.
+    for (int k = s.BoneyardCount; k >= 1; --k)
         if (!IsEmptyHalf(s.Boneyard[1][k]))
-            last = k;
-    return last;
+            return k;
+    return 0;
 }
 
 void CompactBoneyard(GameState& s) {
