@@ -51,7 +51,12 @@ public:
     }
     bool ShowsNothing() const override { return true; }
     void SetCaption(HandPanel panel, const std::string& text) override {
-        captions[static_cast<int>(panel)] = text;
+        // Most captions set in a round clear a panel; clearing needs no copy.
+        std::string& caption = captions[static_cast<int>(panel)];
+        if (text.empty())
+            caption.clear();
+        else
+            caption = text;
     }
     std::string Caption(HandPanel panel) const override {
         return captions[static_cast<int>(panel)];
