@@ -37,6 +37,14 @@ bool BoneyardHasDomino(const GameState& s) {
     return false;
 }
 
+bool BoneyardHasDominoes(const GameState& s, int n) {
+    int found = 0;
+    for (int k = 1; k <= s.BoneyardCount && found < n; ++k)
+        if (!IsEmptyHalf(s.Boneyard[1][k]))
+            ++found;
+    return found >= n;
+}
+
 int LastUntakenBoneyardSlot(const GameState& s) {
     // From the top down: the search stops at the first untaken slot.
     for (int k = s.BoneyardCount; k >= 1; --k)

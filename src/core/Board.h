@@ -19,6 +19,9 @@ void TakeBoneyardSlot(GameState& s, HandArray& hand, int into, int k);
 int UntakenBoneyardSlots(const GameState& s);
 // Whether one of the Boneyard slots 1..BoneyardCount is still untaken.
 bool BoneyardHasDomino(const GameState& s);
+// Whether at least n of the Boneyard slots 1..BoneyardCount are untaken; the
+// search stops as soon as it has found them.
+bool BoneyardHasDominoes(const GameState& s, int n);
 // The highest untaken Boneyard slot of 1..BoneyardCount, or 0.
 int LastUntakenBoneyardSlot(const GameState& s);
 // Once both hands are drawn the 14 dominoes left in the grid move to the

@@ -50,7 +50,7 @@ void PickFirstPlayer(Game& game) {
     // A domino picked in an earlier tie stays out of play. The computer picks
     // among the cells left after the player's, so a pick that would leave it
     // none is not started either; the search below then always ends.
-    if (IsEmptyHalf(s.Boneyard[1][cell]) || UntakenBoneyardSlots(s) < 2) {
+    if (IsEmptyHalf(s.Boneyard[1][cell]) || !BoneyardHasDominoes(s, 2)) {
         UnlockInput(game);
         return;
     }

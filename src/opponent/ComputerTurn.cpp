@@ -198,7 +198,6 @@ DrawEnd DrawFromBoneyard(Game& game, int left, int right) {
     GameState& s = game.state;
     for (;;) {
         const int untaken = UntakenBoneyardSlots(s);
-        const int lastUntaken = LastUntakenBoneyardSlot(s);
 
         if (untaken == 0) {
             s.ComputerCantPlay = True;
@@ -212,7 +211,8 @@ DrawEnd DrawFromBoneyard(Game& game, int left, int right) {
 
         int slot;
         do {
-            slot = untaken == 1 ? lastUntaken : RandomSlot(game.random, s.BoneyardCount);
+            slot = untaken == 1 ? LastUntakenBoneyardSlot(s)
+                                : RandomSlot(game.random, s.BoneyardCount);
             Pause(game, ProbePause);
             EraseStripCell(game, slot);
         } while (IsEmptyHalf(s.Boneyard[1][slot]));

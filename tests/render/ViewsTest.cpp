@@ -640,7 +640,11 @@ TEST(CompactHand, DropsPlayedSlotsAndClearsEverythingPastTheCount) {
     }
     hand[1][12] = hand[2][12] = 5; // stale, past the count
     hand[0][3] = 9;                // the unused row
-    ASSERT_EQ(CompactHand(hand, 6), 4);
+    // The total counts only what is kept: not the played (7,7) slots nor the
+    // stale slot past the count.
+    const CompactedHand compacted = CompactHandWithTotal(hand, 6);
+    ASSERT_EQ(compacted.count, 4);
+    EXPECT_EQ(compacted.total, 3 + 12 + 4 + 4);
     const int16_t keptFirst[] = {0, 1, 6, 0, 2};
     const int16_t keptSecond[] = {0, 2, 6, 4, 2};
     for (int i = 1; i <= 4; ++i) {
@@ -652,6 +656,39 @@ TEST(CompactHand, DropsPlayedSlotsAndClearsEverythingPastTheCount) {
     for (int i = 0; i <= Slots; ++i)
         EXPECT_EQ(hand[0][i], 0) << i;
     EXPECT_EQ(HandTotal(hand, 4), 3 + 12 + 4 + 4);
+}
+
+// The Boneyard queries look only at slots 1..BoneyardCount, and agree with
+// each other whichever slots are taken.
+TEST(BoneyardQueries, CountFindAndLastUntakenAgree) {
+    struct Case {
+        std::vector<int> untaken; // the untaken slots; every other is (7,7)
+        int count;                // BoneyardCount
+        int last;                 // the last untaken slot within the count
+    };
+    const Case cases[] = {
+        {{}, 14, 0},
+        {{1}, 14, 1},
+        {{14}, 14, 14},
+        {{3, 9}, 14, 9},
+        {{2, 5, 20}, 14, 5}, // slot 20 lies past the count
+        {{1, 2, 3, 28}, 28, 28},
+    };
+    for (const Case& c : cases) {
+        GameState s;
+        s.BoneyardCount = static_cast<int16_t>(c.count);
+        for (int k = 1; k <= Slots; ++k)
+            s.Boneyard[1][k] = s.Boneyard[2][k] = 7;
+        for (int k : c.untaken)
+            s.Boneyard[1][k] = s.Boneyard[2][k] = 3;
+        const int within = static_cast<int>(
+            std::count_if(c.untaken.begin(), c.untaken.end(), [&](int k) { return k <= c.count; }));
+        EXPECT_EQ(UntakenBoneyardSlots(s), within) << c.last;
+        EXPECT_EQ(LastUntakenBoneyardSlot(s), c.last) << c.last;
+        EXPECT_EQ(BoneyardHasDomino(s), within >= 1) << c.last;
+        for (int n = 1; n <= 4; ++n)
+            EXPECT_EQ(BoneyardHasDominoes(s, n), within >= n) << c.last << " n=" << n;
+    }
 }
 
 } // namespace
