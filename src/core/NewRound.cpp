@@ -11,6 +11,32 @@ template <size_t Columns> void ClearArray(int16_t (&array)[Columns][Slots + 1]) 
     std::memset(array, 0, sizeof array);
 }
 
+// The set in order (0,0), (0,1) .. (0,6), (1,1) .. (6,6), with the
+// positions 1..28 that the shuffle starts from: the same every round, so
+// worked out once.
+struct OrderedSet {
+    int16_t first[Slots + 1] = {};
+    int16_t second[Slots + 1] = {};
+    int16_t position[Slots + 1] = {};
+};
+
+constexpr OrderedSet MakeOrderedSet() {
+    OrderedSet set;
+    int16_t a = 0, b = 0;
+    for (int i = 1; i <= Slots; ++i) {
+        set.first[i] = a;
+        set.second[i] = b;
+        set.position[i] = static_cast<int16_t>(i);
+        if (++b == 7) {
+            ++a;
+            b = a;
+        }
+    }
+    return set;
+}
+
+constexpr OrderedSet TheSet = MakeOrderedSet();
+
 } // namespace
 
 void NewRound(Game& game) {
@@ -48,22 +74,13 @@ void NewRound(Game& game) {
     DrawPlayerHand(game);
     ShowPickGrid(game);
 
-    // The set in order (0,0), (0,1) .. (0,6), (1,1) .. (6,6).
-    int16_t a = 0, b = 0;
-    for (int i = 1; i <= Slots; ++i) {
-        s.ShuffleTable[2][i] = a;
-        s.ShuffleTable[3][i] = b;
-        if (++b == 7) {
-            ++a;
-            b = a;
-        }
-    }
+    std::memcpy(s.ShuffleTable[2], TheSet.first, sizeof TheSet.first);
+    std::memcpy(s.ShuffleTable[3], TheSet.second, sizeof TheSet.second);
 
     // Each position swaps with a partner drawn from all 28: this gives the
     // game's own distribution of deals, so it is not a uniform shuffle.
     int16_t permutation[Slots + 1];
-    for (int k = 1; k <= Slots; ++k)
-        permutation[k] = static_cast<int16_t>(k);
+    std::memcpy(permutation, TheSet.position, sizeof permutation);
     for (int k = 1; k <= Slots; ++k) {
         const int r = RandomSlot(game.random, s.BoneyardCount);
         std::swap(permutation[k], permutation[r]);
