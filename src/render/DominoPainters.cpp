@@ -176,8 +176,10 @@ void DrawUprightFace(Game& game) {
     if (s.GameStatus == StatusDrawing) {
         // A bone taken from the pick grid: its cell, bevel included, goes
         // back to the colour of the field.
-        Target(game).FilledBox(s.DrawX - 2, s.DrawY - 2, s.DrawX + HalfSize, s.DrawY + 2 * HalfSize,
-                               PaletteColor(s.PlayfieldColor));
+        Surface& target = Target(game);
+        if (!target.ShowsNothing())
+            target.FilledBox(s.DrawX - 2, s.DrawY - 2, s.DrawX + HalfSize, s.DrawY + 2 * HalfSize,
+                             PaletteColor(s.PlayfieldColor));
         return;
     }
     DrawFace(game, false, Bevel::Sunken);

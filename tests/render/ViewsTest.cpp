@@ -567,6 +567,14 @@ TEST(UnseenSurfaces, LeaveTheStateAsDrawingDoes) {
          },
          DrawPlayerHand},
         {"empty hand", [](GameState& s) { s.GameStatus = StatusPlayerTurn; }, DrawPlayerHand},
+        {"a bone taken from the pick grid",
+         [](GameState& s) {
+             s.GameStatus = StatusDrawing;
+             s.DrawTarget = SurfaceId::PicPlayField;
+             s.DrawX = 100;
+             s.DrawY = 40;
+         },
+         DrawUprightFace},
         {"the whole game, both branches round their turns",
          [](GameState& s) {
              s.GameStatus = StatusPlayerTurn;
