@@ -39,11 +39,17 @@ void PlayerHandClick(Game& game) {
     s.DrawTarget = SurfaceId::PicPlayer;
     s.DrawX = HandSlotX(slot);
     s.DrawY = static_cast<float>(HandSelectedTop);
-    DrawUprightFace(game);
-    game.host.GetSurface(SurfaceId::PicPlayer).SetDrawWidth(1);
-    DrawHalf(game, first);
-    s.DrawY += static_cast<float>(HandHalfHeightPx);
-    DrawHalf(game, second);
+    Surface& hand = game.host.GetSurface(SurfaceId::PicPlayer);
+    if (!hand.ShowsNothing()) {
+        DrawUprightFace(game);
+        hand.SetDrawWidth(1);
+        DrawHalf(game, first);
+        s.DrawY += static_cast<float>(HandHalfHeightPx);
+        DrawHalf(game, second);
+    } else {
+        // Nothing to draw; the place moves on as drawing the halves moves it.
+        s.DrawY += static_cast<float>(HandHalfHeightPx);
+    }
     s.DrawTarget = SurfaceId::None;
 
     s.PlayerHasClicked = True;

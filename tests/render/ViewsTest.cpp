@@ -3,6 +3,7 @@
 #include "Positions.h"
 #include "core/Board.h"
 #include "core/Geometry.h"
+#include "core/PlayerTurn.h"
 #include "core/Round.h"
 #include "core/Startup.h"
 #include "render/LineLayout.h"
@@ -575,6 +576,14 @@ TEST(UnseenSurfaces, LeaveTheStateAsDrawingDoes) {
              s.DrawY = 40;
          },
          DrawUprightFace},
+        {"a click that selects a domino of the hand",
+         [](GameState& s) {
+             s.GameStatus = StatusPlayerTurn;
+             test::SetPlayerHand(s, {{1, 2}, {6, 6}, {0, 4}});
+             s.HandMouseX = 2 + 34 * (2 - 1) + 15; // slot 2
+             s.HandMouseY = 30;
+         },
+         PlayerHandClick},
         {"the whole game, both branches round their turns",
          [](GameState& s) {
              s.GameStatus = StatusPlayerTurn;
@@ -616,6 +625,7 @@ TEST(UnseenSurfaces, LeaveTheStateAsDrawingDoes) {
         EXPECT_EQ(a.DrawY, b.DrawY);
         EXPECT_EQ(a.PipPass, b.PipPass);
         EXPECT_EQ(a.DrawTarget, b.DrawTarget);
+        EXPECT_EQ(a.SelectedBone, b.SelectedBone);
         EXPECT_EQ(a.GridLeft, b.GridLeft);
         EXPECT_EQ(a.PlayerCount, b.PlayerCount);
         EXPECT_EQ(a.PlayerHandTotal, b.PlayerHandTotal);
