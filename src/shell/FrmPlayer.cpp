@@ -87,7 +87,7 @@ FrmPlayer::FrmPlayer(Game& game, QWidget* parent)
       game_(game), commands_(HandCommands::Real()), maker_(BuildMakerDetails()) {
     setObjectName(QStringLiteral("FrmPlayer"));
     setWindowTitle(ProgramTitleText());
-    setWindowIcon(ProgramIcon());
+    // The icon is read when the window is first shown (see event()).
 
     menuBar_ = new QMenuBar(this);
     menuBar_->setObjectName(QStringLiteral("MenuBar"));
@@ -211,7 +211,8 @@ void FrmPlayer::BuildToolbar() {
         if (button.Key == nullptr) {
             action = toolbar_->addSeparator();
         } else {
-            action = toolbar_->addAction(ToolbarImage(button.Image), QString());
+            // The picture is read when the window is first shown (see event()).
+            action = toolbar_->addAction(QString());
             action->setData(QString::fromLatin1(button.Key));
             action->setToolTip(QString::fromLatin1(button.ToolTip));
         }
@@ -277,6 +278,18 @@ void FrmPlayer::AboutCommand() {
 }
 
 bool FrmPlayer::event(QEvent* event) {
+    // The window is hidden until a player is chosen: its pictures are read
+    // then, not while the game starts.
+    if (event->type() == QEvent::Show && !picturesLoaded_) {
+        picturesLoaded_ = true;
+        setWindowIcon(ProgramIcon());
+        size_t index = 0;
+        for (const ToolbarButton& button : Toolbar1Buttons) {
+            if (button.Key != nullptr)
+                toolbarActions_[index]->setIcon(ToolbarImage(button.Image));
+            ++index;
+        }
+    }
     if (event->type() == QEvent::WindowActivate)
         Activated();
     else if (event->type() == QEvent::WindowDeactivate)

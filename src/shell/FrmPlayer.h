@@ -105,6 +105,7 @@ private:
     Game& game_;
     HandCommands commands_;
     Help help_;
+    bool picturesLoaded_ = false;
     MakerDetails maker_;
     QPointer<QWidget> playField_;
     QMenuBar* menuBar_;
