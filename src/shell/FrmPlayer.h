@@ -106,6 +106,7 @@ private:
     HandCommands commands_;
     Help help_;
     bool picturesLoaded_ = false;
+    bool menuMeasured_ = false;
     MakerDetails maker_;
     QPointer<QWidget> playField_;
     QMenuBar* menuBar_;
