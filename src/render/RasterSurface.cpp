@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <numbers>
 
 namespace bw {
@@ -22,11 +23,38 @@ int ReachAfter(int width) {
     return (width + 1) / 2 - 1;
 }
 
+// Fills n pixels: a few one by one, the rest copied from them in doubling
+// blocks, which the C library moves many bytes at a time. The play field is
+// hundreds of thousands of pixels.
+void FillPixels(uint32_t* p, size_t n, uint32_t color) {
+    constexpr size_t Seed = 16;
+    std::fill_n(p, std::min(n, Seed), color);
+    for (size_t done = Seed; done < n;) {
+        const size_t block = std::min(done, n - done);
+        std::memcpy(p + done, p, block * sizeof *p);
+        done += block;
+    }
+}
+
 // Few shapes are ever drawn (two radii, a handful of centre fractions); a cap
 // keeps a surface that sees many of them from collecting them without end.
 constexpr size_t MaxShapes = 64;
 
 } // namespace
+
+RasterSurface::PixelStore::PixelStore(const PixelStore& other)
+    : size(other.size), capacity(other.size) {
+    if (size > 0) {
+        data = std::make_unique_for_overwrite<uint32_t[]>(size);
+        std::memcpy(data.get(), other.data.get(), size * sizeof(uint32_t));
+    }
+}
+
+RasterSurface::PixelStore& RasterSurface::PixelStore::operator=(const PixelStore& other) {
+    if (this != &other)
+        *this = PixelStore(other);
+    return *this;
+}
 
 RasterSurface::RasterSurface(double unitsPerPixel, int widthPx, int heightPx)
     : scale_(unitsPerPixel) {
@@ -34,32 +62,82 @@ RasterSurface::RasterSurface(double unitsPerPixel, int widthPx, int heightPx)
 }
 
 void RasterSurface::Resize(int widthPx, int heightPx) {
-    widthPx = std::max(widthPx, 0);
-    heightPx = std::max(heightPx, 0);
-    if (widthPx == width_ && heightPx == height_)
+    width_ = std::max(widthPx, 0);
+    height_ = std::max(heightPx, 0);
+    // A grown surface shows the background where nothing was drawn; a shrunk
+    // one loses what lay beyond its new edges.
+    SetDrawnSize(std::min(drawnWidth_, width_), std::min(drawnHeight_, height_));
+}
+
+void RasterSurface::SetDrawnSize(int width, int height) {
+    if (width == 0 || height == 0)
+        width = height = 0;
+    const int oldWidth = drawnWidth_;
+    const int oldHeight = drawnHeight_;
+    if (width == oldWidth && height == oldHeight)
         return;
-    std::vector<uint32_t> grown(static_cast<size_t>(widthPx) * static_cast<size_t>(heightPx),
-                                Packed(back_));
-    const int keepWidth = std::min(width_, widthPx);
-    const int keepHeight = std::min(height_, heightPx);
-    for (int y = 0; y < keepHeight; ++y)
-        std::copy_n(pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_, keepWidth,
-                    grown.begin() + static_cast<std::ptrdiff_t>(y) * widthPx);
-    // Still one colour only when whatever was kept was already the background.
-    blank_ = (keepWidth == 0 || keepHeight == 0 || (blank_ && blankColor_ == Packed(back_)));
-    blankColor_ = Packed(back_);
-    pixels_ = std::move(grown);
-    width_ = widthPx;
-    height_ = heightPx;
-    Reallocated();
+    const uint32_t back = Packed(back_);
+    const size_t size = static_cast<size_t>(width) * static_cast<size_t>(height);
+    if (size > pixels_.capacity) {
+        // The kept rows are moved below; only their place changes.
+        auto grown = std::make_unique_for_overwrite<uint32_t[]>(size);
+        if (pixels_.size > 0)
+            std::memcpy(grown.get(), pixels_.data.get(), pixels_.size * sizeof(uint32_t));
+        pixels_.data = std::move(grown);
+        pixels_.capacity = size;
+    }
+    pixels_.size = size;
+    uint32_t* p = pixels_.data.get();
+    // The rows move in place: the storage of a surface that is cleared and
+    // drawn again is reused.
+    if (width >= oldWidth && height >= oldHeight) {
+        // From the last row up: each row moves to a place no later row holds.
+        for (int y = oldHeight - 1; y >= 0; --y) {
+            uint32_t* row = p + static_cast<size_t>(y) * width;
+            std::memmove(row, p + static_cast<size_t>(y) * oldWidth, sizeof(uint32_t) * oldWidth);
+            FillPixels(row + oldWidth, static_cast<size_t>(width - oldWidth), back);
+        }
+        const size_t kept = static_cast<size_t>(oldHeight) * width;
+        FillPixels(p + kept, size - kept, back);
+    } else {
+        // Only ever both smaller or both larger.
+        for (int y = 0; y < height; ++y)
+            std::memmove(p + static_cast<size_t>(y) * width, p + static_cast<size_t>(y) * oldWidth,
+                         sizeof(uint32_t) * width);
+    }
+    drawnWidth_ = width;
+    drawnHeight_ = height;
+}
+
+void RasterSurface::Reach(int right, int bottom) {
+    if (right < drawnWidth_ && bottom < drawnHeight_)
+        return;
+    // In steps of half again at least, so that a picture drawn stroke by
+    // stroke towards the right or the bottom moves its rows a few times only.
+    constexpr int Step = 64;
+    const auto grown = [](int drawn, int reach, int limit) {
+        if (reach < drawn)
+            return drawn;
+        return std::min(std::max((reach / Step + 1) * Step, drawn + drawn / 2), limit);
+    };
+    SetDrawnSize(grown(drawnWidth_, right, width_), grown(drawnHeight_, bottom, height_));
 }
 
 Rgb RasterSurface::Pixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+    if (x < 0 || y < 0 || x >= drawnWidth_ || y >= drawnHeight_)
         return back_;
-    const uint32_t p = pixels_[static_cast<size_t>(y) * width_ + x];
+    const uint32_t p = pixels_.data[static_cast<size_t>(y) * drawnWidth_ + x];
     return Rgb{static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8),
                static_cast<uint8_t>(p)};
+}
+
+std::vector<uint32_t> RasterSurface::Pixels() const {
+    std::vector<uint32_t> all(static_cast<size_t>(width_) * static_cast<size_t>(height_),
+                              Packed(back_));
+    for (int y = 0; y < drawnHeight_; ++y)
+        std::copy_n(pixels_.data.get() + static_cast<std::ptrdiff_t>(y) * drawnWidth_, drawnWidth_,
+                    all.begin() + static_cast<std::ptrdiff_t>(y) * width_);
+    return all;
 }
 
 int RasterSurface::ToPx(double units) const {
@@ -73,22 +151,22 @@ void RasterSurface::FillRect(int left, int top, int right, int bottom, uint32_t 
     bottom = std::min(bottom, height_ - 1);
     if (left > right || top > bottom)
         return;
-    blank_ = false;
-    for (int y = top; y <= bottom; ++y) {
-        uint32_t* row = pixels_.data() + static_cast<size_t>(y) * width_;
-        std::fill(row + left, row + right + 1, color);
-    }
+    Reach(right, bottom);
+    const size_t width = static_cast<size_t>(right - left + 1);
+    uint32_t* first = pixels_.data.get() + static_cast<size_t>(top) * drawnWidth_ + left;
+    FillPixels(first, width, color);
+    for (int y = top + 1; y <= bottom; ++y)
+        std::memcpy(first + static_cast<size_t>(y - top) * drawnWidth_, first,
+                    width * sizeof *first);
 }
 
 void RasterSurface::Clear() {
     BeforeDrawing();
-    // A surface of the full screen is over a million pixels: one that is
-    // already all background is not filled again.
-    if (!blank_ || blankColor_ != Packed(back_)) {
-        std::fill(pixels_.begin(), pixels_.end(), Packed(back_));
-        blank_ = true;
-        blankColor_ = Packed(back_);
-    }
+    // Nothing drawn: every pixel is the background. The storage is kept for
+    // the next picture.
+    drawnWidth_ = 0;
+    drawnHeight_ = 0;
+    pixels_.size = 0;
     AfterDrawing();
 }
 
@@ -201,13 +279,23 @@ void RasterSurface::DrawShape(double cx, double cy, double r, Rgb outline, bool 
     const uint32_t fillColor = Packed(fill_);
     const int ox = static_cast<int>(baseX);
     const int oy = static_cast<int>(baseY);
-    blank_ = false;
+    const auto inside = [this](int px, int py) {
+        return px >= 0 && py >= 0 && px < width_ && py < height_;
+    };
+    int right = -1, bottom = -1;
+    for (const RingPixel& p : shape.pixels)
+        if (inside(ox + p.dx, oy + p.dy)) {
+            right = std::max(right, ox + p.dx);
+            bottom = std::max(bottom, oy + p.dy);
+        }
+    if (right >= 0)
+        Reach(right, bottom);
     for (const RingPixel& p : shape.pixels) {
         const int px = ox + p.dx;
         const int py = oy + p.dy;
-        if (px < 0 || py < 0 || px >= width_ || py >= height_)
-            continue;
-        pixels_[static_cast<size_t>(py) * width_ + px] = p.outline ? outlineColor : fillColor;
+        if (inside(px, py))
+            pixels_.data[static_cast<size_t>(py) * drawnWidth_ + px] =
+                p.outline ? outlineColor : fillColor;
     }
     AfterDrawing();
 }

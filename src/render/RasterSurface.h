@@ -25,11 +25,19 @@
 //   direction from the centre lies between the two angles (counter-clockwise,
 //   y up as seen on screen), widened by half a pixel along the rim at each end
 //   so that the end points' own pixels belong to it.
+//
+// Only the drawn part is kept: a rectangle from the top left corner to the
+// farthest pixel drawn since the surface was last cleared. Everything outside
+// it is the background colour. The play field covers the whole screen while
+// the game draws in a small part of it, so this keeps a few megabytes of
+// background out of memory and out of every clear.
 #pragma once
 
 #include "render/Surface.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace bw {
@@ -46,8 +54,14 @@ public:
     double UnitsPerPixel() const { return scale_; }
 
     Rgb Pixel(int x, int y) const;
-    // The pixels, row by row, each 0xFFRRGGBB.
-    const uint32_t* Bits() const { return pixels_.data(); }
+    // The whole picture, row by row, each pixel 0xFFRRGGBB.
+    std::vector<uint32_t> Pixels() const;
+
+    // The drawn part, from the top left corner; outside it every pixel is the
+    // background colour. Its pixels are kept row by row, DrawnWidthPx() apart.
+    int DrawnWidthPx() const { return drawnWidth_; }
+    int DrawnHeightPx() const { return drawnHeight_; }
+    const uint32_t* DrawnBits() const { return pixels_.data.get(); }
 
     Rgb ForeColor() const { return fore_; }
     Rgb FillColor() const { return fill_; }
@@ -71,8 +85,6 @@ protected:
     // its size first and repaint afterwards.
     virtual void BeforeDrawing() {}
     virtual void AfterDrawing() {}
-    // After the pixel buffer has been replaced by a resize.
-    virtual void Reallocated() {}
 
 private:
     // The pixels of a circle or an arc relative to the pixel holding the
@@ -92,18 +104,33 @@ private:
 
     int ToPx(double units) const;
     void FillRect(int left, int top, int right, int bottom, uint32_t color);
+    // Grows the drawn part to take in the pixel (inside the surface).
+    void Reach(int right, int bottom);
+    void SetDrawnSize(int width, int height);
 
     double scale_;
     int width_ = 0;
     int height_ = 0;
-    std::vector<uint32_t> pixels_;
+    int drawnWidth_ = 0;
+    int drawnHeight_ = 0;
+    // drawnWidth_ x drawnHeight_ pixels, with room kept for more. Not set to
+    // zero when made: every pixel is written before it is read.
+    struct PixelStore {
+        std::unique_ptr<uint32_t[]> data;
+        size_t size = 0;
+        size_t capacity = 0;
+        PixelStore() = default;
+        PixelStore(const PixelStore& other);
+        PixelStore& operator=(const PixelStore& other);
+        PixelStore(PixelStore&&) noexcept = default;
+        PixelStore& operator=(PixelStore&&) noexcept = default;
+        ~PixelStore() = default;
+    };
+    PixelStore pixels_;
     Rgb back_{255, 255, 255};
     Rgb fore_{};
     Rgb fill_{};
     int drawWidth_ = 1;
-    // Every pixel is blankColor_: nothing has been drawn since the last fill.
-    bool blank_ = true;
-    uint32_t blankColor_ = 0;
     std::vector<RingShape> shapes_;
 };
 

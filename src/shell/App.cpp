@@ -12,9 +12,12 @@
 #include "shell/WindowStyle.h"
 #include "store/frmTitle.h"
 
+#include <QEvent>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 #include <cstdlib>
 
 namespace bw {
@@ -25,6 +28,30 @@ std::unique_ptr<Random> MakeRandom() {
     if (const auto seed = ParseSeed(std::getenv(SeedVariable)))
         return std::make_unique<FixedSeedRandom>(*seed);
     return std::make_unique<ClockRandom>();
+}
+
+// Waits until the widget has been painted once, or a moment at most: a
+// window that is never exposed (no screen, or one hidden at once) must not
+// hold up the game. Keys and clicks wait for the next event loop.
+void WaitForFirstPaint(QWidget* widget) {
+    if (!widget->isVisible())
+        return;
+    QEventLoop loop;
+    struct PaintWatch : QObject {
+        explicit PaintWatch(QEventLoop& loop) : loop_(loop) {}
+        bool eventFilter(QObject*, QEvent* event) override {
+            // Ends the wait once this painting is done and on its way.
+            if (event->type() == QEvent::Paint)
+                QMetaObject::invokeMethod(&loop_, &QEventLoop::quit, Qt::QueuedConnection);
+            return false;
+        }
+        QEventLoop& loop_;
+    } watch(loop);
+    widget->installEventFilter(&watch);
+    constexpr int LongestWaitMs = 500;
+    QTimer::singleShot(LongestWaitMs, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    widget->removeEventFilter(&watch);
 }
 
 } // namespace
@@ -107,7 +134,10 @@ bool App::Start() {
     // The pick's prompt names the player: until there is a name it waits.
     host_.SetStatus(1, "");
 
-    // 13. Who is playing.
+    // 13. Who is playing. The chooser is built once the field is on the
+    // screen, so that its making does not hold up the first picture; it
+    // shows over the field a moment later.
+    WaitForFirstPaint(playField_->PicPlayField());
     if (!(options_.ChooseName ? options_.ChooseName(*game_) : RunNameChooser(*game_)))
         return false;
 

@@ -87,7 +87,7 @@ FrmPlayer::FrmPlayer(Game& game, QWidget* parent)
       game_(game), commands_(HandCommands::Real()), maker_(BuildMakerDetails()) {
     setObjectName(QStringLiteral("FrmPlayer"));
     setWindowTitle(ProgramTitleText());
-    setWindowIcon(ProgramIcon());
+    // The icon is read when the window is first shown (see event()).
 
     menuBar_ = new QMenuBar(this);
     menuBar_->setObjectName(QStringLiteral("MenuBar"));
@@ -135,10 +135,9 @@ FrmPlayer::FrmPlayer(Game& game, QWidget* parent)
     BuildMenus();
     BuildToolbar();
 
-    const int menuHeight = MenuHeight();
-    menuBar_->setGeometry(0, 0, Px(4620), menuHeight);
-    client_->setGeometry(0, menuHeight, Px(4620), Px(1905));
-    setFixedSize(Px(4620), menuHeight + Px(1905));
+    // The menu bar is measured when the window is first shown (see event()).
+    client_->setGeometry(0, 0, Px(4620), Px(1905));
+    setFixedSize(Px(4620), Px(1905));
     move(Px(2250), Px(4065));
 
     // The pointer's last place over the hand is what a click selects.
@@ -211,7 +210,8 @@ void FrmPlayer::BuildToolbar() {
         if (button.Key == nullptr) {
             action = toolbar_->addSeparator();
         } else {
-            action = toolbar_->addAction(ToolbarImage(button.Image), QString());
+            // The picture is read when the window is first shown (see event()).
+            action = toolbar_->addAction(QString());
             action->setData(QString::fromLatin1(button.Key));
             action->setToolTip(QString::fromLatin1(button.ToolTip));
         }
@@ -277,6 +277,25 @@ void FrmPlayer::AboutCommand() {
 }
 
 bool FrmPlayer::event(QEvent* event) {
+    // The window is hidden until a player is chosen: its pictures are read
+    // and its menu bar measured then, not while the game starts.
+    if (event->type() == QEvent::Show && !picturesLoaded_) {
+        picturesLoaded_ = true;
+        // The menu bar's height needs its font: measured now, before the
+        // window reaches the screen, the client goes below it.
+        menuMeasured_ = true;
+        const int menuHeight = MenuHeight();
+        menuBar_->setGeometry(0, 0, width(), menuHeight);
+        client_->move(0, menuHeight);
+        setFixedSize(width(), menuHeight + client_->height());
+        setWindowIcon(ProgramIcon());
+        size_t index = 0;
+        for (const ToolbarButton& button : Toolbar1Buttons) {
+            if (button.Key != nullptr)
+                toolbarActions_[index]->setIcon(ToolbarImage(button.Image));
+            ++index;
+        }
+    }
     if (event->type() == QEvent::WindowActivate)
         Activated();
     else if (event->type() == QEvent::WindowDeactivate)
@@ -325,7 +344,8 @@ void FrmPlayer::closeEvent(QCloseEvent* event) {
 }
 
 int FrmPlayer::MenuHeight() const {
-    return menuBar_->sizeHint().height();
+    // Until the window is first shown nothing lies under the menu bar.
+    return menuMeasured_ ? menuBar_->sizeHint().height() : 0;
 }
 
 QLabel* FrmPlayer::Panel(HandPanel panel) {

@@ -105,6 +105,8 @@ private:
     Game& game_;
     HandCommands commands_;
     Help help_;
+    bool picturesLoaded_ = false;
+    bool menuMeasured_ = false;
     MakerDetails maker_;
     QPointer<QWidget> playField_;
     QMenuBar* menuBar_;

@@ -8,10 +8,18 @@ namespace bw {
 QtSurface::QtSurface(double unitsPerPixel) : RasterSurface(unitsPerPixel) {}
 
 QImage QtSurface::Image() const {
-    if (WidthPx() == 0 || HeightPx() == 0)
+    if (DrawnWidthPx() == 0 || DrawnHeightPx() == 0)
         return QImage();
-    return QImage(reinterpret_cast<const uchar*>(Bits()), WidthPx(), HeightPx(),
-                  static_cast<qsizetype>(WidthPx()) * 4, QImage::Format_RGB32);
+    return QImage(reinterpret_cast<const uchar*>(DrawnBits()), DrawnWidthPx(), DrawnHeightPx(),
+                  static_cast<qsizetype>(DrawnWidthPx()) * 4, QImage::Format_RGB32);
+}
+
+QImage QtSurface::Picture() const {
+    QImage picture(WidthPx(), HeightPx(), QImage::Format_RGB32);
+    const Rgb back = BackColor();
+    picture.fill(QColor(back.r, back.g, back.b));
+    QPainter(&picture).drawImage(0, 0, Image());
+    return picture;
 }
 
 double QtSurface::ScaleWidth() const {
@@ -37,14 +45,27 @@ void QtSurface::AfterDrawing() {
 SurfaceWidget::SurfaceWidget(double unitsPerPixel, QWidget* parent)
     : QWidget(parent), surface_(unitsPerPixel) {
     setMouseTracking(true);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    // The toolkit fills the background, the surface's drawn part goes over it.
+    setAutoFillBackground(true);
+    shownBack_ = surface_.BackColor();
+    FollowBackColor();
     surface_.SetSizeSource([this] { return size(); });
     surface_.SetOnChange([this] {
+        if (!(surface_.BackColor() == shownBack_)) {
+            shownBack_ = surface_.BackColor();
+            FollowBackColor();
+        }
         if (!updatePending_) {
             updatePending_ = true;
             update();
         }
     });
+}
+
+void SurfaceWidget::FollowBackColor() {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(shownBack_.r, shownBack_.g, shownBack_.b));
+    setPalette(pal);
 }
 
 void SurfaceWidget::paintEvent(QPaintEvent*) {

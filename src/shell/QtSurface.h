@@ -17,8 +17,12 @@ public:
     // unitsPerPixel: 1 for a pixel surface, 15 for a twip surface.
     explicit QtSurface(double unitsPerPixel = 1.0);
 
-    // The pixels as an image, without a copy; valid until the next resize.
+    // The drawn part as an image, without a copy, valid until the next
+    // drawing: it starts at the top left corner, and the rest of the surface
+    // is the background colour.
     QImage Image() const;
+    // The whole picture, copied.
+    QImage Picture() const;
 
     // Asked before every drawing operation for the size the surface should
     // have (the widget's, even while it is hidden and gets no resize event).
@@ -64,7 +68,12 @@ protected:
 private:
     void ReportPosition(QMouseEvent* event);
 
+    // The widget's own background shows the surface's background colour
+    // around the drawn part.
+    void FollowBackColor();
+
     QtSurface surface_;
+    Rgb shownBack_{};
     // A repaint is already asked for: the many strokes of one redraw ask once.
     bool updatePending_ = false;
     bool pressed_ = false;

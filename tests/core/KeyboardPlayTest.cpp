@@ -5,8 +5,6 @@
 #include "core/Geometry.h"
 #include "render/Views.h"
 
-#include <cstring>
-
 namespace bw {
 namespace {
 
@@ -67,13 +65,12 @@ TEST(KeyboardPlay, TheChosenDominoIsDrawnExactlyAsAClickedOne) {
         const RasterSurface& b = keyed.host.hand;
         ASSERT_EQ(a.WidthPx(), b.WidthPx());
         ASSERT_EQ(a.HeightPx(), b.HeightPx());
-        const size_t bytes = sizeof(uint32_t) * a.WidthPx() * a.HeightPx();
-        EXPECT_EQ(std::memcmp(a.Bits(), b.Bits(), bytes), 0);
+        EXPECT_EQ(a.Pixels(), b.Pixels());
         // And the domino is really drawn pressed in: the picture differs
         // from the hand drawn with nothing chosen.
         Table plain;
         DrawPlayerHand(plain.game);
-        EXPECT_NE(std::memcmp(plain.host.hand.Bits(), b.Bits(), bytes), 0);
+        EXPECT_NE(plain.host.hand.Pixels(), b.Pixels());
         EXPECT_EQ(clicked.host.status[1], keyed.host.status[1]);
     }
 }

@@ -70,9 +70,7 @@ inline int CountOther(const RasterSurface& s, int x1, int y1, int x2, int y2, Rg
 }
 
 inline bool SamePixels(const RasterSurface& a, const RasterSurface& b) {
-    return a.WidthPx() == b.WidthPx() && a.HeightPx() == b.HeightPx() &&
-           std::equal(a.Bits(), a.Bits() + static_cast<size_t>(a.WidthPx()) * a.HeightPx(),
-                      b.Bits());
+    return a.WidthPx() == b.WidthPx() && a.HeightPx() == b.HeightPx() && a.Pixels() == b.Pixels();
 }
 
 // A game whose surfaces keep real pixels.

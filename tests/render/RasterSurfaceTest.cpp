@@ -202,5 +202,49 @@ TEST(RasterSurface, ANewBackgroundFillsAStillBlankSurface) {
     EXPECT_EQ(CountOther(s, 0, 0, 3, 2, White), 0);
 }
 
+// A large surface keeps only the part drawn since its last clear, and the
+// strokes already there stay where they are while that part grows.
+TEST(RasterSurface, KeepsOnlyTheDrawnPartAndItsStrokesAsItGrows) {
+    RasterSurface s(1.0, 1280, 980);
+    s.SetBackColor(Blue);
+    EXPECT_EQ(s.DrawnWidthPx() * s.DrawnHeightPx(), 0) << "a cleared surface keeps no pixels";
+
+    s.FilledBox(3, 4, 5, 6, Red);
+    s.SetFillColor(Green);
+    s.Circle(20.5, 10.5, 3, Green);
+    ASSERT_LT(s.DrawnWidthPx(), 200);
+    ASSERT_LT(s.DrawnHeightPx(), 200);
+    const std::vector<uint32_t> before = s.Pixels();
+
+    // Far to the right and below: the kept rows move.
+    s.Line(700, 470, 700, 479, Black);
+    EXPECT_GE(s.DrawnWidthPx(), 701);
+    EXPECT_GE(s.DrawnHeightPx(), 480);
+    EXPECT_LE(s.DrawnWidthPx(), 800) << "the drawn part, not the whole width";
+    const std::vector<uint32_t> after = s.Pixels();
+    ASSERT_EQ(after.size(), before.size());
+    int changed = 0;
+    for (size_t i = 0; i < after.size(); ++i)
+        if (after[i] != before[i])
+            ++changed;
+    EXPECT_EQ(changed, 10) << "only the new line's pixels";
+    EXPECT_EQ(s.Pixel(3, 4), Red);
+    EXPECT_EQ(s.Pixel(20, 10), Green);
+    EXPECT_EQ(s.Pixel(700, 479), Black);
+    EXPECT_EQ(s.Pixel(1279, 979), Blue) << "beyond the drawn part: the background";
+
+    // Shrinking through the drawn part keeps what still lies inside.
+    s.Resize(600, 475);
+    EXPECT_LE(s.DrawnWidthPx(), 600);
+    s.Resize(1280, 980);
+    EXPECT_EQ(s.Pixel(3, 4), Red);
+    EXPECT_EQ(s.Pixel(700, 479), Blue) << "cut off by the smaller size";
+    EXPECT_EQ(CountOther(s, 590, 0, 1279, 979, Blue), 0);
+
+    s.Clear();
+    EXPECT_EQ(s.DrawnWidthPx() * s.DrawnHeightPx(), 0);
+    EXPECT_EQ(CountOther(s, 0, 0, 60, 60, Blue), 0);
+}
+
 } // namespace
 } // namespace bw

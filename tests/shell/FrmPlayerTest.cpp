@@ -327,6 +327,12 @@ TEST_F(FrmPlayerTest, ToolbarHasNineButtonsWithKeysToolTipsAndImages) {
         EXPECT_EQ(action->toolTip(), QString::fromLatin1(e.toolTip)) << i;
         EXPECT_TRUE(action->text().isEmpty()) << "no caption on button " << i;
     }
+    // Shown, the window has its pictures: one on every button, and its icon.
+    hand.show();
+    for (int i = 1; i <= 9; ++i)
+        EXPECT_EQ(hand.ToolbarAction(i)->icon().isNull(), ExpectedButtons[i - 1].key == nullptr)
+            << i;
+    EXPECT_FALSE(hand.windowIcon().isNull());
 }
 
 TEST_F(FrmPlayerTest, EveryToolbarButtonRunsItsMenuItemsCommand) {

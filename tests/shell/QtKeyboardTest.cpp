@@ -46,7 +46,7 @@ protected:
         };
         return options;
     }
-    QImage Hand() { return app.hand()->PicPlayer()->surface().Image().copy(); }
+    QImage Hand() { return app.hand()->PicPlayer()->surface().Picture(); }
 
     App app;
     GameState& s = app.game().state;

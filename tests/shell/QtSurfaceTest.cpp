@@ -27,7 +27,7 @@ TEST(QtSurface, WidgetShowsExactlyThePixelsDrawn) {
     s.Circle(25.5, 25.5, 2, PaletteColor(12));
     s.Arc(25.5, 25.5, 3, PaletteColor(0), 1.57, 3.14);
 
-    const QImage image = s.Image();
+    const QImage image = s.Picture();
     ASSERT_EQ(image.size(), QSize(90, 70));
     const QImage shown = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), QSize(90, 70));

@@ -176,7 +176,7 @@ TEST_F(FrmTab1Dialog, APaletteClickWithoutATargetChangesNothing) {
 TEST_F(FrmTab1Dialog, PaletteCellSevenShowsColourEightButChoosesSeven) {
     FrmTab1& dialog = Open();
     ShowPage(dialog, 1);
-    const QImage& image = Control<SurfaceWidget>(dialog, "PicColorPallette")->surface().Image();
+    const QImage image = Control<SurfaceWidget>(dialog, "PicColorPallette")->surface().Picture();
     EXPECT_EQ(image.size(), QSize(80, 80));
     EXPECT_EQ(image.pixelColor(70, 30), QColor(128, 128, 128)); // cell 7
     EXPECT_EQ(image.pixelColor(30, 30), QColor(128, 0, 128));   // cell 5
