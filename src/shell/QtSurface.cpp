@@ -1,7 +1,10 @@
 #include "shell/QtSurface.h"
+#include "shell/Zoom.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <cmath>
 
 namespace bw {
 
@@ -47,9 +50,21 @@ SurfaceWidget::SurfaceWidget(double unitsPerPixel, QWidget* parent)
     });
 }
 
-void SurfaceWidget::paintEvent(QPaintEvent*) {
+void SurfaceWidget::paintEvent(QPaintEvent* event) {
     updatePending_ = false;
     QPainter p(this);
+    // Under a whole-number zoom each pixel of the surface becomes a square of
+    // screen pixels, never a smoothed blend; only the part to repaint is
+    // magnified.
+    const qreal ratio = devicePixelRatioF();
+    const int factor = static_cast<int>(std::lround(ratio));
+    if (factor > 1 && ratio == factor) {
+        const QRect part = event->rect() & rect();
+        QImage big = Magnified(surface_.Image().copy(part), factor);
+        big.setDevicePixelRatio(factor);
+        p.drawImage(part.topLeft(), big);
+        return;
+    }
     p.drawImage(0, 0, surface_.Image());
 }
 

@@ -1,10 +1,14 @@
 #include "shell/App.h"
+#include "shell/Zoom.h"
 #include "store/GameFolder.h"
 
 #include <QApplication>
 #include <QStandardPaths>
 
 int main(int argc, char* argv[]) {
+    // Every window magnified by a whole factor chosen from the screen; Qt
+    // takes the factor only before the application exists.
+    bw::ApplyZoom(argc, argv);
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("Bonewick"));
     // The hand window is the last window standing; the exit command ends the

@@ -517,7 +517,12 @@ class Person:
         """The board once both hands are drawn: the hand window moved up, the
         strip full, and the set domino laid by the computer or by the player."""
         w = self.hand_window()
-        want_left = (self.width - w[3]) // 2
+        # Right of the line's reach (648 px) where the screen has room for
+        # the window and two 16 px margins, else centred on the 640 px area.
+        if 648 + 16 + w[3] + 16 <= self.width:
+            want_left = 648 + 16
+        else:
+            want_left = (640 - w[3]) // 2
         if w[2] != HAND_TOP_PLAY or abs(w[1] - want_left) > 1:
             self.fail(look, f"after the draw the hand window is at {w[1:3]}, "
                       f"not ({want_left}, {HAND_TOP_PLAY})")
