@@ -1,9 +1,11 @@
 """The zoom: on a screen that holds the 640 x 480 layout twice over, the game
 shows every window twice as large, and every pixel the game draws (the pick
 grid, the line of play, the strip's squares, the hand) as a 2 x 2 square of
-the same colour. The same seeded opening is played from the keyboard on the
-large screen and, unzoomed, on a screen of half its size; the two boards
-must agree pixel for pixel, each pixel of the small one doubled."""
+the same colour. A new player's pick grid on the large screen must be the
+pick grid of an unzoomed screen of half its size with every pixel doubled;
+the opening is then played from the keyboard on the large screen, checked
+by the person at the layout's pixels, and its board must still be made of
+whole 2 x 2 squares."""
 
 import os
 import shutil
@@ -58,10 +60,6 @@ class ZoomedSession(XSession):
 
     def click(self, x, y, settle=0.05):
         super().click(x * self.z + self.z // 2, y * self.z + self.z // 2, settle)
-
-    def move(self, x, y):
-        # Only ever called with screen pixels, by click above.
-        super().move(x, y)
 
     def windows(self, name=""):
         z = self.z
