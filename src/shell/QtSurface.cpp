@@ -1,10 +1,8 @@
 #include "shell/QtSurface.h"
-#include "shell/Zoom.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <cmath>
 
 namespace bw {
 
@@ -50,22 +48,18 @@ SurfaceWidget::SurfaceWidget(double unitsPerPixel, QWidget* parent)
     });
 }
 
+void PaintPixels(QPainter& painter, const QImage& pixels, const QRect& part) {
+    // Nearest neighbour, never a smoothed blend: under a whole-number zoom
+    // each pixel becomes a square of screen pixels of its own colour. Only
+    // the part to repaint is drawn, straight from the surface's pixels.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(part, pixels, part);
+}
+
 void SurfaceWidget::paintEvent(QPaintEvent* event) {
     updatePending_ = false;
     QPainter p(this);
-    // Under a whole-number zoom each pixel of the surface becomes a square of
-    // screen pixels, never a smoothed blend; only the part to repaint is
-    // magnified.
-    const qreal ratio = devicePixelRatioF();
-    const int factor = static_cast<int>(std::lround(ratio));
-    if (factor > 1 && ratio == factor) {
-        const QRect part = event->rect() & rect();
-        QImage big = Magnified(surface_.Image().copy(part), factor);
-        big.setDevicePixelRatio(factor);
-        p.drawImage(part.topLeft(), big);
-        return;
-    }
-    p.drawImage(0, 0, surface_.Image());
+    PaintPixels(p, surface_.Image(), event->rect() & rect());
 }
 
 void SurfaceWidget::resizeEvent(QResizeEvent*) {

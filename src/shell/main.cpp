@@ -8,8 +8,9 @@
 int main(int argc, char* argv[]) {
     // Every window magnified by a whole factor chosen from the screen; Qt
     // takes the factor only before the application exists.
-    bw::ApplyZoom(argc, argv);
+    bw::XConnection screenAsked = bw::ApplyZoom(argc, argv);
     QApplication application(argc, argv);
+    screenAsked.reset();
     application.setApplicationName(QStringLiteral("Bonewick"));
     // The hand window is the last window standing; the exit command ends the
     // program, not the closing of a window.
