@@ -545,6 +545,11 @@ class Person:
         self.click_hand(s)
         self.lay_set_domino()
         status, look = self.settle(after=look)
+        # The computer answers the set domino at once, and may draw past ten
+        # dominoes without finding one that fits, which it says in a message.
+        while status == "message":
+            self.answer_message(look)
+            status, look = self.settle()
         self.check_set_domino(look, a, b, "the player's set domino")
         return look
 
