@@ -59,6 +59,11 @@ std::string_view QtOption(int argc, char** argv, std::string_view name) {
     return value;
 }
 
+std::string_view Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
 struct FreeReply {
     void operator()(void* reply) const { std::free(reply); }
 };
@@ -221,10 +226,10 @@ XConnection ApplyZoom(int argc, char** argv) {
     // milliseconds where starting Qt to ask it would cost a hundred.
     std::string_view platform = QtOption(argc, argv, "platform");
     if (platform.empty())
-        platform = Trimmed(std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "");
+        platform = Trimmed(Environment("QT_QPA_PLATFORM"));
     std::string_view display = QtOption(argc, argv, "display");
     if (display.empty())
-        display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+        display = Environment("DISPLAY");
     std::optional<ScreenFacts> screen;
     XConnection connection;
     if (ShowsThroughX(platform, display)) {
