@@ -297,6 +297,15 @@ class Person:
             states = self.grid(look)
             k = states.index("down") + 1
             self.click_cell(k)
+            # The pick shows the chosen domino face up for a moment and a half:
+            # only that says the pick was taken. Any other change of the board
+            # could be read as a pick the player won.
+            deadline = time.monotonic() + 5
+            while self.cell_state(self.look(), k) == "down":
+                if time.monotonic() > deadline:
+                    self.fail(self.look(), f"the pick of grid cell {k} was not taken: "
+                              "it never turned face up")
+                time.sleep(0.05)
             status, look = self.settle(after=look, timeout=20)
             states = self.grid(look)
             up = states.count("up")
