@@ -11,6 +11,9 @@ before the fork until a pixel of the play field, read from the X server every
 millisecond, shows the field's colour: the window is then mapped and painted,
 since the screen behind it is black. The game and the bare window take turns,
 and the first of each pair alternates, so that both see the same machine.
+The game magnifies its windows by the whole factor the screen holds (2 on
+this 1280x1024 screen, or BONEWICK_ZOOM); the bare window is started with
+QT_SCALE_FACTOR at that factor, so that both draw as many pixels.
 
 Idle: one more start of the game; the name chooser is answered with xdotool
 as a person would (a name typed, OK clicked), the game is left alone for a
@@ -36,9 +39,11 @@ FIELD_PIXEL = (1270, 512)  # the play field of both programs, clear of their oth
 FIELD_COLOUR = 0x0000FF  # palette colour 9 and the bare window's field
 BLACK = 0x000000
 SCREEN = (1280, 1024)
-CHOOSER_SIZE = (300, 139)  # frmTitle, 4500 x 2085 twips
+CHOOSER_SIZE = (300, 139)  # frmTitle, 4500 x 2085 twips, in the layout's pixels
 CHOOSER_NAME_BOX = (145, 27)  # the middle of Combo1
 CHOOSER_OK = (44, 121)  # the middle of ComOK
+LAYOUT = (640, 480)  # the screen the game's windows are laid out for
+LARGEST_ZOOM = 16
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 
 
@@ -80,6 +85,18 @@ class Screen:
         return None
 
 
+def game_zoom(screen_size, environ):
+    """The whole factor the game magnifies its windows by on this screen, as
+    the game chooses it: BONEWICK_ZOOM when it holds a whole number from 1
+    to 16, else the largest factor at which the layout fits the screen. The
+    bench's own X server sets no font density, so the desktop adds none."""
+    asked = environ.get("BONEWICK_ZOOM", "")
+    if asked.isdigit() and 1 <= int(asked) <= LARGEST_ZOOM:
+        return int(asked)
+    fits = min(screen_size[0] // LAYOUT[0], screen_size[1] // LAYOUT[1])
+    return max(1, min(fits, LARGEST_ZOOM))
+
+
 def xdotool(display, *args):
     result = subprocess.run(["xdotool", *args], env=dict(os.environ, DISPLAY=display),
                             capture_output=True, text=True, timeout=30)
@@ -94,13 +111,14 @@ def window_size(display, window):
     return int(w), int(h)
 
 
-def find_chooser(display, pid, timeout=20):
+def find_chooser(display, pid, zoom, timeout=20):
+    size = (CHOOSER_SIZE[0] * zoom, CHOOSER_SIZE[1] * zoom)
     end = time.monotonic() + timeout
     while time.monotonic() < end:
         for window in xdotool(display, "search", "--onlyvisible", "--pid", str(pid),
                               "--name", "^Bonewick$"):
             try:
-                if window_size(display, window) == CHOOSER_SIZE:
+                if window_size(display, window) == size:
                     return window
             except (ValueError, IndexError):
                 pass
@@ -135,14 +153,14 @@ def peak_rss_kib(pid):
 class Program:
     """A program started from a fresh folder of its own, stopped on exit."""
 
-    def __init__(self, executable, display):
+    def __init__(self, executable, display, environ):
         self.folder = tempfile.mkdtemp(prefix="bonewick-bench-")
         self.executable = os.path.join(self.folder, os.path.basename(executable))
         shutil.copy2(executable, self.executable)
         help_file = os.path.join(os.path.dirname(executable), "BONEWI~1.HLP")
         if os.path.exists(help_file):
             shutil.copy2(help_file, self.folder)
-        self.env = dict(os.environ, DISPLAY=display)
+        self.env = dict(environ, DISPLAY=display)
         self.process = None
 
     def start(self):
@@ -158,12 +176,12 @@ class Program:
         shutil.rmtree(self.folder, ignore_errors=True)
 
 
-def time_start(executable, display, screen):
+def time_start(executable, display, screen, environ):
     """Milliseconds from the fork to the painted play field, and the
     processor time the program had used by then."""
     if screen.wait_for(BLACK, 10) is None:
         raise RuntimeError("the screen did not clear before a start")
-    program = Program(executable, display)
+    program = Program(executable, display, environ)
     try:
         started = program.start()
         painted = screen.wait_for(FIELD_COLOUR, 30)
@@ -201,6 +219,15 @@ def main():
         if screen is None:
             raise RuntimeError("Xvfb did not start on " + display)
 
+        # The game magnifies its windows by a whole factor chosen from the
+        # screen (Qt's QT_SCALE_FACTOR); the bare window is shown at the same
+        # factor, so that both draw as many pixels.
+        zoom = game_zoom(SCREEN, os.environ)
+        game_env = dict(os.environ)
+        bare_env = dict(os.environ, QT_SCALE_FACTOR=str(zoom))
+        print("zoom: %d" % zoom)
+        environs = {"game": game_env, "bare": bare_env}
+
         times = {"game": [], "bare": []}
         processor = {"game": [], "bare": []}
         for run in range(options.runs):
@@ -208,10 +235,11 @@ def main():
             if run % 2:
                 order.reverse()
             for kind, executable in order:
-                ms, processor_ms, pid, program = time_start(executable, display, screen)
+                ms, processor_ms, pid, program = time_start(executable, display, screen,
+                                                            environs[kind])
                 try:
                     # The first start in a fresh folder asks who is playing.
-                    if kind == "game" and find_chooser(display, pid) is None:
+                    if kind == "game" and find_chooser(display, pid, zoom) is None:
                         raise RuntimeError("the name chooser did not appear")
                     times[kind].append(ms)
                     processor[kind].append(processor_ms)
@@ -234,17 +262,18 @@ def main():
         print("startup_cpu_ratio: %.2f" % (game_cpu / bare_cpu))
 
         # The game chosen and left alone.
-        _, _, pid, program = time_start(options.game, display, screen)
+        _, _, pid, program = time_start(options.game, display, screen, game_env)
         try:
-            chooser = find_chooser(display, pid)
+            chooser = find_chooser(display, pid, zoom)
             if chooser is None:
                 raise RuntimeError("the name chooser did not appear")
-            xdotool(display, "mousemove", "--window", chooser, *map(str, CHOOSER_NAME_BOX),
-                    "click", "1")
+            xdotool(display, "mousemove", "--window", chooser,
+                    *(str(v * zoom) for v in CHOOSER_NAME_BOX), "click", "1")
             xdotool(display, "type", "--delay", "30", "Bench")
-            xdotool(display, "mousemove", "--window", chooser, *map(str, CHOOSER_OK), "click", "1")
+            xdotool(display, "mousemove", "--window", chooser,
+                    *(str(v * zoom) for v in CHOOSER_OK), "click", "1")
             end = time.monotonic() + 10
-            while find_chooser(display, pid, timeout=0.2) is not None:
+            while find_chooser(display, pid, zoom, timeout=0.2) is not None:
                 if time.monotonic() > end:
                     raise RuntimeError("the name chooser did not close")
             # The pointer off the game's windows, and a second to settle.
@@ -260,7 +289,7 @@ def main():
         finally:
             program.stop()
 
-        _, _, pid, program = time_start(options.bare, display, screen)
+        _, _, pid, program = time_start(options.bare, display, screen, bare_env)
         try:
             time.sleep(1)
             print("bare_window_peak_rss_kib: %d" % peak_rss_kib(pid))

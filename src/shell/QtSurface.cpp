@@ -1,6 +1,7 @@
 #include "shell/QtSurface.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace bw {
@@ -68,10 +69,22 @@ void SurfaceWidget::FollowBackColor() {
     setPalette(pal);
 }
 
-void SurfaceWidget::paintEvent(QPaintEvent*) {
+void PaintPixels(QPainter& painter, const QImage& pixels, const QRect& part) {
+    // Nearest neighbour, never a smoothed blend: under a whole-number zoom
+    // each pixel becomes a square of screen pixels of its own colour. Only
+    // the part to repaint is drawn, straight from the surface's pixels.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(part, pixels, part);
+}
+
+void SurfaceWidget::paintEvent(QPaintEvent* event) {
     updatePending_ = false;
     QPainter p(this);
-    p.drawImage(0, 0, surface_.Image());
+    // Past the drawn part the toolkit has already filled the background.
+    const QImage drawn = surface_.Image();
+    const QRect part = event->rect() & drawn.rect();
+    if (!part.isEmpty())
+        PaintPixels(p, drawn, part);
 }
 
 void SurfaceWidget::resizeEvent(QResizeEvent*) {

@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <functional>
 
+class QPainter;
+
 namespace bw {
 
 class QtSurface : public RasterSurface {
@@ -42,6 +44,10 @@ private:
     std::function<QSize()> sizeSource_;
     std::function<void()> onChange_;
 };
+
+// Paints the part of a surface's pixels (in its own pixels) with the painter
+// of the widget showing it, magnified by the widget's device pixel ratio.
+void PaintPixels(QPainter& painter, const QImage& pixels, const QRect& part);
 
 // A widget showing a QtSurface. It reports pointer moves in the surface's
 // units and a click (one per press and release; a double click does not click

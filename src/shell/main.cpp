@@ -1,11 +1,16 @@
 #include "shell/App.h"
+#include "shell/Zoom.h"
 #include "store/GameFolder.h"
 
 #include <QApplication>
 #include <QStandardPaths>
 
 int main(int argc, char* argv[]) {
+    // Every window magnified by a whole factor chosen from the screen; Qt
+    // takes the factor only before the application exists.
+    bw::XConnection screenAsked = bw::ApplyZoom(argc, argv);
     QApplication application(argc, argv);
+    screenAsked.reset();
     application.setApplicationName(QStringLiteral("Bonewick"));
     // The hand window is the last window standing; the exit command ends the
     // program, not the closing of a window.

@@ -14,6 +14,11 @@ class KeyboardPerson(Person):
         to the window that has the focus."""
         w = self.wait_for("the hand window", self.hand_window)
         self.x.focus(w[0])
+        # The key goes to whichever window holds the focus when it arrives:
+        # wait until the hand window does.
+        self.wait_for("the keyboard focus in the hand window",
+                      lambda: self.x.xdo("getwindowfocus", check=False).strip() == str(w[0]),
+                      timeout=5, every=0.05)
         self.x.key(key, settle=0.05)
 
     # The first face-down domino is the one the key takes, in the pick grid as

@@ -297,6 +297,15 @@ class Person:
             states = self.grid(look)
             k = states.index("down") + 1
             self.click_cell(k)
+            # The pick shows the chosen domino face up for a moment and a half:
+            # only that says the pick was taken. Any other change of the board
+            # could be read as a pick the player won.
+            deadline = time.monotonic() + 5
+            while self.cell_state(self.look(), k) == "down":
+                if time.monotonic() > deadline:
+                    self.fail(self.look(), f"the pick of grid cell {k} was not taken: "
+                              "it never turned face up")
+                time.sleep(0.05)
             status, look = self.settle(after=look, timeout=20)
             states = self.grid(look)
             up = states.count("up")
@@ -517,7 +526,12 @@ class Person:
         """The board once both hands are drawn: the hand window moved up, the
         strip full, and the set domino laid by the computer or by the player."""
         w = self.hand_window()
-        want_left = (self.width - w[3]) // 2
+        # Right of the line's reach (648 px) where the screen has room for
+        # the window and two 16 px margins, else centred on the 640 px area.
+        if 648 + 16 + w[3] + 16 <= self.width:
+            want_left = 648 + 16
+        else:
+            want_left = (640 - w[3]) // 2
         if w[2] != HAND_TOP_PLAY or abs(w[1] - want_left) > 1:
             self.fail(look, f"after the draw the hand window is at {w[1:3]}, "
                       f"not ({want_left}, {HAND_TOP_PLAY})")
@@ -540,6 +554,11 @@ class Person:
         self.click_hand(s)
         self.lay_set_domino()
         status, look = self.settle(after=look)
+        # The computer answers the set domino at once, and may draw past ten
+        # dominoes without finding one that fits, which it says in a message.
+        while status == "message":
+            self.answer_message(look)
+            status, look = self.settle()
         self.check_set_domino(look, a, b, "the player's set domino")
         return look
 

@@ -5,14 +5,15 @@ player, picks, draws, plays a round to its end, changes a colour, saves,
 leaves, comes back on a larger screen, opens the saved games again and plays
 the positions that must come out one way: a full hand, the last domino that
 fits, a game one round from its target and a blocked round. Last a new
-player plays a whole round with the keyboard alone. What the person sees is
+player plays a whole round with the keyboard alone, and on screens of
+1280 x 1024 and 1920 x 1080 the game is shown zoomed twice over. What the person sees is
 checked in screenshots, and what the game leaves behind in its files.
 
-  run.py EXECUTABLE HELPFILE [--keep] [--debug] [--keyboard-only]
+  run.py EXECUTABLE HELPFILE [--keep] [--debug] [--keyboard-only] [--zoom-only]
 
 --keep keeps the test's folder (screenshots, logs, files) even when it passes;
 --debug also keeps a screenshot of every turn; --keyboard-only plays only the
-keyboard round.
+keyboard round; --zoom-only plays only the zoomed openings.
 
 Exits 0 when every check holds, 1 otherwise."""
 
@@ -31,6 +32,7 @@ from board import find_strip, grid_left  # noqa: E402
 from keyboard import KeyboardPerson  # noqa: E402
 from player import CHOOSER_SIZE, HAND_TOP_PICK, Person, check_position  # noqa: E402
 from wmsitting import wm_sitting  # noqa: E402
+from zoomsitting import zoom_sitting  # noqa: E402
 from xsession import Failure, XSession  # noqa: E402
 
 TIME_LIMIT = 1200  # seconds for the whole test
@@ -309,7 +311,9 @@ def second_sitting(exe, work, first, debug):
     """1280 x 1024: Alice types her name; both saved games opened again; the
     full hand, the last domino that fits, a game one round from its target
     and a blocked round; Exit."""
-    x = XSession(1280, 1024, work, log, "sitting2")
+    # The zoom turned off: the large screen's field is laid out in its own
+    # pixels.
+    x = XSession(1280, 1024, work, log, "sitting2", zoom=1)
     try:
         x.start()
         x.start_game(exe, "sitting2")
@@ -469,6 +473,10 @@ def main():
         roster = write_roster(prog)
         log(f"program folder {prog}: the game, its help file and a roster of {PLAYERS}")
 
+        if "--zoom-only" in sys.argv:
+            zoom_sitting(exe_built, help_file, work, log)
+            ok = True
+            return 0
         if "--keyboard-only" in sys.argv:
             keyboard_sitting(exe, work, debug)
             ok = True
@@ -509,6 +517,7 @@ def main():
 
         keyboard_sitting(exe, work, debug)
         wm_sitting(exe_built, help_file, work, log)
+        zoom_sitting(exe_built, help_file, work, log)
         ok = True
     except Failure as e:
         log(f"FAILED: {e}")

@@ -60,7 +60,9 @@ def wm_sitting(exe_built, help_file, work, log, wm="openbox"):
     exe = os.path.join(prog, "bonewick")
     shutil.copy2(exe_built, exe)
     shutil.copy2(help_file, os.path.join(prog, "BONEWI~1.HLP"))
-    x = XSession(WIDTH, HEIGHT, work, log, f"sitting-{wm}", wm=wm)
+    # Unzoomed, so that the window manager's frames and the game's places
+    # are counted in the same pixels.
+    x = XSession(WIDTH, HEIGHT, work, log, f"sitting-{wm}", wm=wm, zoom=1)
     try:
         x.start()
         x.start_game(exe, f"sitting-{wm}")

@@ -75,8 +75,9 @@ def parse_ppm(raw):
 
 
 class XSession:
-    def __init__(self, width, height, workdir, log, name="x", wm=None):
+    def __init__(self, width, height, workdir, log, name="x", wm=None, zoom=None):
         self.wm = wm
+        self.zoom = zoom
         self.wm_process = None
         self.width = width
         self.height = height
@@ -161,6 +162,11 @@ class XSession:
             env.pop(k, None)
         # The same deal on every run: the test plays known rounds.
         env["BONEWICK_SEED"] = SEED
+        # The game's zoom is its own choice from the screen unless a sitting
+        # asks for one.
+        env.pop("BONEWICK_ZOOM", None)
+        if self.zoom is not None:
+            env["BONEWICK_ZOOM"] = str(self.zoom)
         runtime = os.path.join(self.workdir, "runtime")
         os.makedirs(runtime, mode=0o700, exist_ok=True)
         env["XDG_RUNTIME_DIR"] = runtime

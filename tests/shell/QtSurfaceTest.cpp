@@ -3,6 +3,7 @@
 #include "shell/QtSurface.h"
 #include "render/Painters.h"
 
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -81,6 +82,39 @@ TEST(QtSurface, TwipSurfaceReportsThePointerInTwipsAndOneClickPerClick) {
     QTest::mouseRelease(&widget, Qt::LeftButton, {}, QPoint(40, 10));
     EXPECT_EQ(clicked.count(), 2) << "the second press of a double click is no click";
     EXPECT_EQ(doubled.count(), 1);
+}
+
+TEST(QtSurface, MagnifiedPartShowsEveryPixelAsAWholeSquare) {
+    // A pattern in which no two neighbours share a colour, so a pixel taken
+    // from the wrong place or blended with its neighbour shows.
+    QImage pixels(37, 23, QImage::Format_RGB32);
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x)
+            pixels.setPixel(
+                x, y, qRgb((x * 53 + y * 7) % 256, (y * 71 + x * 3) % 256, (x * y * 29) % 256));
+    const QRgb untouched = qRgb(255, 0, 255);
+    const QRect parts[] = {pixels.rect(), QRect(5, 3, 11, 7), QRect(36, 0, 1, 23)};
+    for (int factor : {1, 2, 3, 4})
+        for (const QRect& part : parts) {
+            QImage screen(pixels.size() * factor, QImage::Format_RGB32);
+            screen.setDevicePixelRatio(factor);
+            screen.fill(untouched);
+            {
+                QPainter painter(&screen);
+                PaintPixels(painter, pixels, part);
+            }
+            int wrong = 0;
+            for (int y = 0; y < screen.height(); ++y)
+                for (int x = 0; x < screen.width(); ++x) {
+                    const QPoint source(x / factor, y / factor);
+                    const QRgb want = part.contains(source) ? pixels.pixel(source) : untouched;
+                    if (screen.pixel(x, y) != want && ++wrong <= 3)
+                        ADD_FAILURE() << "factor " << factor << ", part " << part.x() << ","
+                                      << part.y() << " " << part.width() << "x" << part.height()
+                                      << ": screen pixel " << x << "," << y;
+                }
+            EXPECT_EQ(wrong, 0) << "factor " << factor;
+        }
 }
 
 } // namespace
