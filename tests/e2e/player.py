@@ -233,6 +233,10 @@ class Person:
             return "blank"
         if look.is_face(x + 15, y + 15) and look.is_face(x + 15, y + 45) and \
                 look.is_face(x + 3, y + 3):
+            # A pick is turned up on a light face, which may be the colour of
+            # a face-down domino: then only its pips tell it apart.
+            if any(look.upright_domino(x, y)):
+                return "up"
             return "down"
         return "up"
 
@@ -296,16 +300,13 @@ class Person:
         while True:
             states = self.grid(look)
             k = states.index("down") + 1
+            prompt = self.status_picture(look)
             self.click_cell(k)
-            # The pick shows the chosen domino face up for a moment and a half:
-            # only that says the pick was taken. Any other change of the board
-            # could be read as a pick the player won.
-            deadline = time.monotonic() + 5
-            while self.cell_state(self.look(), k) == "down":
-                if time.monotonic() > deadline:
-                    self.fail(self.look(), f"the pick of grid cell {k} was not taken: "
-                              "it never turned face up")
-                time.sleep(0.05)
+            # A pick taken always hands the prompt to the computer's pick; the
+            # picked domino itself may not show (a double blank turned up on a
+            # face of the face-down colour looks face down). Any other change
+            # of the board could be read as a pick the player won.
+            self.wait_status_change(prompt, f"the pick of grid cell {k}")
             status, look = self.settle(after=look, timeout=20)
             states = self.grid(look)
             up = states.count("up")
