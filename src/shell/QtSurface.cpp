@@ -3,6 +3,9 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace bw {
 
@@ -74,7 +77,47 @@ void PaintPixels(QPainter& painter, const QImage& pixels, const QRect& part) {
     // each pixel becomes a square of screen pixels of its own colour. Only
     // the part to repaint is drawn, straight from the surface's pixels.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(part, pixels, part);
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1;
+    const int factor = qRound(ratio);
+    if (factor <= 1 || ratio != factor || pixels.format() != QImage::Format_RGB32) {
+        painter.drawImage(part, pixels, part);
+        return;
+    }
+    // The toolkit's own scaling takes about a dozen instructions a screen
+    // pixel, which on a first start costs more than the rest of the field's
+    // drawing. The squares are made here a band of rows at a time instead and
+    // copied to the screen unscaled: undoing the device's ratio in the world
+    // transform leaves a plain copy. The small band keeps no full-size copy
+    // of the picture in memory.
+    constexpr int BandRows = 16;
+    const int width = part.width() * factor;
+    QImage band(width, BandRows * factor, QImage::Format_RGB32);
+    painter.save();
+    painter.setWorldTransform(QTransform::fromScale(1.0 / factor, 1.0 / factor), true);
+    for (int top = part.top(); top <= part.bottom(); top += BandRows) {
+        const int rows = std::min(BandRows, part.bottom() + 1 - top);
+        for (int row = 0; row < rows; ++row) {
+            const auto* from =
+                reinterpret_cast<const QRgb*>(pixels.constScanLine(top + row)) + part.left();
+            auto* to = reinterpret_cast<QRgb*>(band.scanLine(row * factor));
+            if (factor == 2) {
+                // The usual factor: each pixel stored twice in one write.
+                for (int x = 0; x < part.width(); ++x) {
+                    const std::uint64_t twice = from[x] | std::uint64_t{from[x]} << 32;
+                    std::memcpy(to + 2 * x, &twice, sizeof twice);
+                }
+            } else {
+                for (int x = 0; x < part.width(); ++x)
+                    std::fill_n(to + x * factor, factor, from[x]);
+            }
+            for (int copy = 1; copy < factor; ++copy)
+                std::memcpy(band.scanLine(row * factor + copy), to,
+                            static_cast<size_t>(width) * sizeof(QRgb));
+        }
+        painter.drawImage(QPoint(part.left() * factor, top * factor), band,
+                          QRect(0, 0, width, rows * factor));
+    }
+    painter.restore();
 }
 
 void SurfaceWidget::paintEvent(QPaintEvent* event) {

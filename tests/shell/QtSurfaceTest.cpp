@@ -94,27 +94,33 @@ TEST(QtSurface, MagnifiedPartShowsEveryPixelAsAWholeSquare) {
                 x, y, qRgb((x * 53 + y * 7) % 256, (y * 71 + x * 3) % 256, (x * y * 29) % 256));
     const QRgb untouched = qRgb(255, 0, 255);
     const QRect parts[] = {pixels.rect(), QRect(5, 3, 11, 7), QRect(36, 0, 1, 23)};
-    for (int factor : {1, 2, 3, 4})
-        for (const QRect& part : parts) {
-            QImage screen(pixels.size() * factor, QImage::Format_RGB32);
-            screen.setDevicePixelRatio(factor);
-            screen.fill(untouched);
-            {
-                QPainter painter(&screen);
-                PaintPixels(painter, pixels, part);
-            }
-            int wrong = 0;
-            for (int y = 0; y < screen.height(); ++y)
-                for (int x = 0; x < screen.width(); ++x) {
-                    const QPoint source(x / factor, y / factor);
-                    const QRgb want = part.contains(source) ? pixels.pixel(source) : untouched;
-                    if (screen.pixel(x, y) != want && ++wrong <= 3)
-                        ADD_FAILURE() << "factor " << factor << ", part " << part.x() << ","
-                                      << part.y() << " " << part.width() << "x" << part.height()
-                                      << ": screen pixel " << x << "," << y;
+    // A widget is painted at its place in the window, so the painter may
+    // come already moved.
+    const QPoint shifts[] = {QPoint(0, 0), QPoint(3, 2)};
+    for (int factor : {1, 2, 3, 4, 5})
+        for (const QRect& part : parts)
+            for (const QPoint& shift : shifts) {
+                QImage screen((pixels.size() + QSize(shift.x(), shift.y())) * factor,
+                              QImage::Format_RGB32);
+                screen.setDevicePixelRatio(factor);
+                screen.fill(untouched);
+                {
+                    QPainter painter(&screen);
+                    painter.translate(shift);
+                    PaintPixels(painter, pixels, part);
                 }
-            EXPECT_EQ(wrong, 0) << "factor " << factor;
-        }
+                int wrong = 0;
+                for (int y = 0; y < screen.height(); ++y)
+                    for (int x = 0; x < screen.width(); ++x) {
+                        const QPoint source = QPoint(x / factor, y / factor) - shift;
+                        const QRgb want = part.contains(source) ? pixels.pixel(source) : untouched;
+                        if (screen.pixel(x, y) != want && ++wrong <= 3)
+                            ADD_FAILURE() << "factor " << factor << ", part " << part.x() << ","
+                                          << part.y() << " " << part.width() << "x" << part.height()
+                                          << ": screen pixel " << x << "," << y;
+                    }
+                EXPECT_EQ(wrong, 0) << "factor " << factor;
+            }
 }
 
 } // namespace
