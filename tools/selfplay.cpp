@@ -10,6 +10,7 @@
 // --winner-starts lets the winner of a round draw first in the next one.
 // --check tests the state after every move and stops at the first fault.
 #include "NullHost.h"
+#include "core/Board.h"
 #include "core/Game.h"
 #include "core/Geometry.h"
 #include "core/Opening.h"
@@ -18,6 +19,8 @@
 #include "core/Startup.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -61,6 +64,14 @@ struct Figures {
 }
 
 class Driver;
+
+// How many slots each byte of a slot mask holds.
+constexpr auto SlotsInByte = [] {
+    std::array<uint8_t, 256> counts{};
+    for (uint32_t byte = 0; byte < 256; ++byte)
+        counts[byte] = static_cast<uint8_t>(CountSlots(byte));
+    return counts;
+}();
 
 // The lean host, with ears for the two things self-play counts: the result
 // of a round and the hand-limit messages.
@@ -126,7 +137,7 @@ public:
         if (s_.DominoLeftCount > 0)
             figures_.plays += s_.DominoLeftCount + s_.DominoRightCount - 1;
         if (s_.BoneyardCount == BoneyardAfterDraw)
-            figures_.draws += BoneyardAfterDraw - CountUntaken(BoneyardAfterDraw);
+            figures_.draws += BoneyardAfterDraw - CountSlots(Untaken(BoneyardAfterDraw));
         if (message.rfind("..You Have Won The Game..", 0) == 0)
             ++figures_.gamesWon;
         if (message.rfind("The Computer Won This Game", 0) == 0)
@@ -166,20 +177,35 @@ private:
 
     int Choose(int n) { return RandomSlot(choices_, n); }
 
-    // The nth (from 1) untaken slot among Boneyard slots 1..last.
-    int NthUntaken(int last, int n) const {
-        for (int k = 1; k <= last; ++k)
-            if (!IsEmptyHalf(s_.Boneyard[1][k]) && --n == 0)
-                return k;
+    // The untaken slots among Boneyard slots 1..last, a bit for each.
+    uint32_t Untaken(int last) const { return UntakenBoneyardMask(s_) & SlotsUpTo(last); }
+
+    // The nth (from 1) of the slots in `untaken`, or 0: whole bytes of the
+    // mask are passed over by their counts, then the byte that holds it is
+    // searched bit by bit.
+    static int NthSlot(uint32_t untaken, int n) {
+        for (int base = 0; base < Slots; base += 8) {
+            uint32_t byte = (untaken >> base) & 0xFFu;
+            const int inByte = SlotsInByte[byte];
+            if (n > inByte) {
+                n -= inByte;
+                continue;
+            }
+            if (n < 1)
+                return 0;
+            for (; n > 1; --n)
+                byte &= byte - 1;
+            return base + std::countr_zero(byte) + 1;
+        }
         return 0;
     }
 
     // A random cell of the pick grid that still holds a domino.
     void ClickGridCell() {
-        const int untaken = CountUntaken(Slots);
-        if (untaken == 0)
+        const uint32_t slots = Untaken(Slots);
+        if (slots == 0)
             Violation("the pick grid is empty at GameStatus " + std::to_string(s_.GameStatus));
-        const int k = NthUntaken(Slots, Choose(untaken));
+        const int k = NthSlot(slots, Choose(CountSlots(slots)));
         s_.MouseX = GridCellX(s_, k) + 15;
         s_.MouseY = static_cast<float>(GridCellY(k) + 30);
         PlayFieldClick(game_);
@@ -261,13 +287,12 @@ private:
 
         // Nothing fits: draw one domino, or pass at the limit or when the
         // Boneyard is empty.
-        const int last = std::min<int>(s_.BoneyardCount, Slots);
-        const int untaken = CountUntaken(last);
-        if (untaken == 0) {
+        const uint32_t slots = Untaken(s_.BoneyardCount);
+        if (slots == 0) {
             CantPlay(game_);
             return;
         }
-        const int i = NthUntaken(last, Choose(untaken));
+        const int i = NthSlot(slots, Choose(CountSlots(slots)));
         s_.BoneyardMouseX = s_.BoneyardRowLeft + 230 * (i - 1) + 90;
         const int countBefore = s_.PlayerCount;
         BoneyardClick(game_);
@@ -275,14 +300,6 @@ private:
             s_.GameStatus == StatusPlayerTurn && s_.BoneyardCount == BoneyardAfterDraw &&
             !IsEmptyHalf(s_.Boneyard[1][i]))
             Violation("a click on boneyard slot " + std::to_string(i) + " drew nothing");
-    }
-
-    // How many of Boneyard slots 1..last are untaken.
-    int CountUntaken(int last) const {
-        int untaken = 0;
-        for (int k = 1; k <= last; ++k)
-            untaken += IsEmptyHalf(s_.Boneyard[1][k]) ? 0 : 1;
-        return untaken;
     }
 
     [[noreturn]] void Violation(const std::string& what) {

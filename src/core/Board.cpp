@@ -1,5 +1,7 @@
 #include "core/Board.h"
 
+#include <bit>
+
 namespace bw {
 
 namespace {
@@ -22,35 +24,20 @@ void TakeBoneyardSlot(GameState& s, HandArray& hand, int into, int k) {
 }
 
 int UntakenBoneyardSlots(const GameState& s) {
-    // Counted without a branch on each slot: which slots are taken follows
-    // no pattern the processor could guess.
-    int untaken = 0;
-    for (int k = 1; k <= s.BoneyardCount; ++k)
-        untaken += IsEmptyHalf(s.Boneyard[1][k]) ? 0 : 1;
-    return untaken;
+    return CountSlots(UntakenBoneyardMask(s) & SlotsUpTo(s.BoneyardCount));
 }
 
 bool BoneyardHasDomino(const GameState& s) {
-    for (int k = 1; k <= s.BoneyardCount; ++k)
-        if (!IsEmptyHalf(s.Boneyard[1][k]))
-            return true;
-    return false;
+    return (UntakenBoneyardMask(s) & SlotsUpTo(s.BoneyardCount)) != 0;
 }
 
 bool BoneyardHasDominoes(const GameState& s, int n) {
-    int found = 0;
-    for (int k = 1; k <= s.BoneyardCount && found < n; ++k)
-        if (!IsEmptyHalf(s.Boneyard[1][k]))
-            ++found;
-    return found >= n;
+    return CountSlots(UntakenBoneyardMask(s) & SlotsUpTo(s.BoneyardCount)) >= n;
 }
 
 int LastUntakenBoneyardSlot(const GameState& s) {
-    // From the top down: the search stops at the first untaken slot.
-    for (int k = s.BoneyardCount; k >= 1; --k)
-        if (!IsEmptyHalf(s.Boneyard[1][k]))
-            return k;
-    return 0;
+    // The highest bit set is the last untaken slot; none gives 0.
+    return static_cast<int>(std::bit_width(UntakenBoneyardMask(s) & SlotsUpTo(s.BoneyardCount)));
 }
 
 void CompactBoneyard(GameState& s) {

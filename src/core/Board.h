@@ -5,7 +5,11 @@
 
 #include "core/GameState.h"
 
+#include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace bw {
 
@@ -15,6 +19,46 @@ using BranchArray = int16_t[4][Slots + 1];
 // Moves Boneyard slot k into slot `into` of a hand and marks the Boneyard
 // slot taken (7,7).
 void TakeBoneyardSlot(GameState& s, HandArray& hand, int into, int k);
+// The untaken slots among Boneyard slots 1..28 as bits: bit k - 1 stands for
+// slot k. A round looks at the Boneyard after nearly every move, so the slots
+// are tested all at once where the processor can.
+inline uint32_t UntakenBoneyardMask(const GameState& s) {
+    const int16_t* row = s.Boneyard[1];
+#if defined(__SSE2__)
+    // Four loads of eight slots: 1-8, 9-16, 17-24 and 21-28 (the last one
+    // overlaps, so no load reads past slot 28).
+    const __m128i six = _mm_set1_epi16(6);
+    const auto taken = [&](int first) {
+        return _mm_cmpgt_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + first)), six);
+    };
+    const auto low = static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(taken(1), taken(9))));
+    const auto high =
+        static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(taken(17), taken(21))));
+    // high: bits 0-7 are slots 17-24, bits 12-15 slots 25-28.
+    const uint32_t takenBits = low | (high & 0xFFu) << 16 | (high >> 12) << 24;
+    return ~takenBits & 0x0FFFFFFFu;
+#else
+    uint32_t mask = 0;
+    for (int k = 1; k <= Slots; ++k)
+        mask |= static_cast<uint32_t>(!IsEmptyHalf(row[k])) << (k - 1);
+    return mask;
+#endif
+}
+
+// The bits of slots 1..last (0..28) of a mask like the one above.
+inline uint32_t SlotsUpTo(int last) {
+    return last <= 0 ? 0 : last >= Slots ? 0x0FFFFFFFu : (1u << last) - 1;
+}
+
+// How many slots a mask holds. Counted in place: without a popcount
+// instruction in the baseline set, std::popcount is a call into the runtime.
+constexpr int CountSlots(uint32_t mask) {
+    mask = mask - ((mask >> 1) & 0x55555555u);
+    mask = (mask & 0x33333333u) + ((mask >> 2) & 0x33333333u);
+    mask = (mask + (mask >> 4)) & 0x0F0F0F0Fu;
+    return static_cast<int>((mask * 0x01010101u) >> 24);
+}
+
 // How many of the Boneyard slots 1..BoneyardCount are still untaken.
 int UntakenBoneyardSlots(const GameState& s);
 // Whether one of the Boneyard slots 1..BoneyardCount is still untaken.

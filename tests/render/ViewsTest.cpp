@@ -709,5 +709,34 @@ TEST(BoneyardQueries, CountFindAndLastUntakenAgree) {
     }
 }
 
+// The mask of untaken slots tests every slot as IsEmptyHalf does, whatever
+// the value: slots at the ends of the loads, values either side of the
+// boundary and values a damaged state might hold.
+TEST(BoneyardQueries, MaskTellsEachSlotAsIsEmptyHalfDoes) {
+    const int16_t values[] = {0, 6, 7, 8, -1, 32767, -32768, 3};
+    for (int shift = 0; shift < 8; ++shift) {
+        GameState s;
+        s.Boneyard[1][0] = 7; // slot 0 is never looked at
+        for (int k = 1; k <= Slots; ++k)
+            s.Boneyard[1][k] = values[(k + shift) % 8];
+        uint32_t expected = 0;
+        for (int k = 1; k <= Slots; ++k)
+            if (!IsEmptyHalf(s.Boneyard[1][k]))
+                expected |= 1u << (k - 1);
+        EXPECT_EQ(UntakenBoneyardMask(s), expected) << shift;
+        for (int last : {0, 1, 8, 9, 16, 17, 20, 21, 24, 25, 28}) {
+            s.BoneyardCount = static_cast<int16_t>(last);
+            int untaken = 0, lastUntaken = 0;
+            for (int k = 1; k <= last; ++k)
+                if (!IsEmptyHalf(s.Boneyard[1][k])) {
+                    ++untaken;
+                    lastUntaken = k;
+                }
+            EXPECT_EQ(UntakenBoneyardSlots(s), untaken) << shift << " " << last;
+            EXPECT_EQ(LastUntakenBoneyardSlot(s), lastUntaken) << shift << " " << last;
+        }
+    }
+}
+
 } // namespace
 } // namespace bw
