@@ -12,11 +12,15 @@
 namespace bw {
 
 struct Game {
-    Game(Host& h, Random& r) : host(h), random(r) {}
+    Game(Host& h, Random& r) : host(h), random(r), unwatched(h.ShowsNothing()) {}
 
     GameState state;
     Host& host;
     Random& random;
+    // Whether the host is one no one watches (Host::ShowsNothing). A host
+    // keeps its answer for its whole life, and the rules ask before nearly
+    // every text and stroke, so it is asked once.
+    const bool unwatched;
     // Where the roster and the daily results lie: the program's folder, or the
     // player's data folder when the program's folder cannot be written.
     std::string ProgramFolder;
@@ -37,7 +41,13 @@ inline void UnlockInput(Game& game) {
 // building: someone may read them. Nothing the rules decide turns on them, so
 // a host that shows nothing is never given them.
 inline bool StatusShown(const Game& game) {
-    return !game.host.ShowsNothing();
+    return !game.unwatched;
+}
+// Whether strokes on the host's surfaces may be seen. On a host no one
+// watches the painters keep only the state they work out (places, passes,
+// compacted hands and totals) and never ask for a surface.
+inline bool SurfacesShown(const Game& game) {
+    return !game.unwatched;
 }
 inline void SetStatus(Game& game, int panel, const std::string& text) {
     if (StatusShown(game))

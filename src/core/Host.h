@@ -49,7 +49,9 @@ public:
     virtual std::string Status(int panel) const = 0;
     // True for a host no one watches (self-play, benchmarks): the rules give
     // it no status texts and no score captions, which nothing they decide
-    // turns on, and need not build them.
+    // turns on, and need not build them; nor do they draw on its surfaces,
+    // which no one sees either. A host keeps its answer for its whole life:
+    // a game asks once.
     virtual bool ShowsNothing() const { return false; }
 
     // Captions of the hand window's four panels.

@@ -106,7 +106,8 @@ void PickFirstPlayer(Game& game) {
     Pause(game, s.GameDelay);
     game.host.SetCaption(HandPanel::LBLPlayerSelected, "");
     game.host.SetCaption(HandPanel::LBLComputerSelected, "");
-    game.host.GetSurface(SurfaceId::PicPlayField).Clear();
+    if (SurfacesShown(game))
+        game.host.GetSurface(SurfaceId::PicPlayField).Clear();
     NewRound(game);
 
     if (s.PlayerSelectedValue > s.ComputerSelectedValue)

@@ -106,7 +106,8 @@ void PlaceSetDomino(Game& game) {
     // Both hands are drawn.
     CompactBoneyard(s);
     DrawBoneyardStrip(game);
-    game.host.GetSurface(SurfaceId::PicPlayField).Clear();
+    if (SurfacesShown(game))
+        game.host.GetSurface(SurfaceId::PicPlayField).Clear();
     s.GameStatus = StatusSetDomino;
     s.PlayerHasDrawn = False;
     s.ComputerHasDrawn = False;

@@ -19,7 +19,8 @@ void PlayerDrawsHand(Game& game) {
     Host& host = game.host;
 
     s.DrawTarget = SurfaceId::PicPlayField;
-    host.GetSurface(SurfaceId::PicPlayField).SetFillColor(PaletteColor(s.FaceColor));
+    if (SurfacesShown(game))
+        host.GetSurface(SurfaceId::PicPlayField).SetFillColor(PaletteColor(s.FaceColor));
     if (s.PlayerCount > HandSize)
         return;
 

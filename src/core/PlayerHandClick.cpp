@@ -39,10 +39,9 @@ void PlayerHandClick(Game& game) {
     s.DrawTarget = SurfaceId::PicPlayer;
     s.DrawX = HandSlotX(slot);
     s.DrawY = static_cast<float>(HandSelectedTop);
-    Surface& hand = game.host.GetSurface(SurfaceId::PicPlayer);
-    if (!hand.ShowsNothing()) {
+    if (SurfacesShown(game) && !game.host.GetSurface(SurfaceId::PicPlayer).ShowsNothing()) {
         DrawUprightFace(game);
-        hand.SetDrawWidth(1);
+        game.host.GetSurface(SurfaceId::PicPlayer).SetDrawWidth(1);
         DrawHalf(game, first);
         s.DrawY += static_cast<float>(HandHalfHeightPx);
         DrawHalf(game, second);

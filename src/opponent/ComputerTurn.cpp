@@ -140,6 +140,8 @@ bool FirstFit(Game& game, int left, int right) {
 // The probed cell of the strip blinks out, so the search shows.
 void EraseStripCell(Game& game, int slot) {
     const GameState& s = game.state;
+    if (!SurfacesShown(game))
+        return;
     Surface& strip = game.host.GetSurface(SurfaceId::PicBoneyard);
     const double x = s.BoneyardRowLeft + (slot - 1) * StripPitchTwips;
     strip.FilledBox(x, s.StripTop, x + StripSquareTwips, s.StripTop + StripSquareTwips,

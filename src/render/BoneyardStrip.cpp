@@ -11,6 +11,8 @@ namespace bw {
 
 void DrawStripSquare(Game& game, double x) {
     const GameState& s = game.state;
+    if (!SurfacesShown(game))
+        return;
     Surface& strip = game.host.GetSurface(SurfaceId::PicBoneyard);
     if (strip.ShowsNothing())
         return;
@@ -29,6 +31,8 @@ void DrawStripSquare(Game& game, double x) {
 
 void DrawBoneyardStrip(Game& game) {
     const GameState& s = game.state;
+    if (!SurfacesShown(game))
+        return;
     Surface& strip = game.host.GetSurface(SurfaceId::PicBoneyard);
     if (strip.ShowsNothing())
         return;

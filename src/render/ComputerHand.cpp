@@ -9,19 +9,29 @@
 
 namespace bw {
 
+namespace {
+
+void PaintComputerRow(Game& game) {
+    const GameState& s = game.state;
+    Surface& strip = game.host.GetSurface(SurfaceId::PicBoneyard);
+    if (strip.ShowsNothing())
+        return;
+    strip.FilledBox(s.ComputerRowLeft, s.StripTop, strip.ScaleWidth(),
+                    s.StripTop + StripSquareTwips, strip.BackColor());
+    strip.SetFillColor(PaletteColor(s.FaceColor));
+    for (int i = 1; i <= s.ComputerCount; ++i)
+        DrawStripSquare(game, s.ComputerRowLeft + (i - 1) * StripPitchTwips);
+}
+
+} // namespace
+
 void ShowComputerHand(Game& game) {
     GameState& s = game.state;
     const CompactedHand compacted = CompactHandWithTotal(s.ComputerDominos, s.ComputerCount);
     s.ComputerCount = compacted.count;
 
-    Surface& strip = game.host.GetSurface(SurfaceId::PicBoneyard);
-    if (!strip.ShowsNothing()) {
-        strip.FilledBox(s.ComputerRowLeft, s.StripTop, strip.ScaleWidth(),
-                        s.StripTop + StripSquareTwips, strip.BackColor());
-        strip.SetFillColor(PaletteColor(s.FaceColor));
-        for (int i = 1; i <= s.ComputerCount; ++i)
-            DrawStripSquare(game, s.ComputerRowLeft + (i - 1) * StripPitchTwips);
-    }
+    if (SurfacesShown(game))
+        PaintComputerRow(game);
 
     s.ComputerHandTotal = static_cast<int16_t>(compacted.total);
 

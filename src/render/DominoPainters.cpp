@@ -38,6 +38,8 @@ void DrawPip(Game& game, Surface& target, PipCentre offset) {
 }
 
 template <size_t N> void DrawPips(Game& game, const PipCentre (&pips)[N]) {
+    if (!SurfacesShown(game))
+        return;
     Surface& target = Target(game);
     if (target.ShowsNothing())
         return;
@@ -52,6 +54,8 @@ enum class Bevel { Raised, Sunken };
 // and the divider with its highlight, shortened by the depth at each end.
 void DrawFace(Game& game, bool lying, Bevel bevel) {
     const GameState& s = game.state;
+    if (!SurfacesShown(game))
+        return;
     Surface& target = Target(game);
     if (target.ShowsNothing())
         return;
@@ -167,6 +171,8 @@ void DrawUprightBone(Game& game) {
 
 void DrawLyingBone(Game& game) {
     // The outline colour shows nowhere: every stroke names its own colour.
+    if (!SurfacesShown(game))
+        return;
     Target(game).SetForeColor(PaletteColor(game.state.OutlineColor));
     DrawFace(game, true, Bevel::Raised);
 }
@@ -176,6 +182,8 @@ void DrawUprightFace(Game& game) {
     if (s.GameStatus == StatusDrawing) {
         // A bone taken from the pick grid: its cell, bevel included, goes
         // back to the colour of the field.
+        if (!SurfacesShown(game))
+            return;
         Surface& target = Target(game);
         if (!target.ShowsNothing())
             target.FilledBox(s.DrawX - 2, s.DrawY - 2, s.DrawX + HalfSize, s.DrawY + 2 * HalfSize,
@@ -187,6 +195,10 @@ void DrawUprightFace(Game& game) {
 
 void DrawUprightPips(Game& game) {
     GameState& s = game.state;
+    if (!SurfacesShown(game)) {
+        s.DrawY += 2 * HalfSize; // where drawing both halves leaves it
+        return;
+    }
     Target(game).SetDrawWidth(1);
     for (int half = 1; half <= 2; ++half) {
         DrawHalf(game, s.PlayerDominos[half][1]);

@@ -144,7 +144,7 @@ void LayInForm(Game& game, const Branch& branch, Form form, double x, int16_t y)
     branch.box = {x, static_cast<double>(y), x + (upright ? HalfSize : 2 * HalfSize),
                   static_cast<int16_t>(y + (upright ? 2 * HalfSize : HalfSize))};
     // On a surface no one sees only the places and the pass are kept.
-    const bool shown = !game.host.GetSurface(s.DrawTarget).ShowsNothing();
+    const bool shown = SurfacesShown(game) && !game.host.GetSurface(s.DrawTarget).ShowsNothing();
     if (shown) {
         if (upright)
             DrawUprightBone(game);

@@ -67,30 +67,42 @@ void SizeHandWindow(Game& game, int count) {
     }
 }
 
+// Clears the hand's surface and sizes the window for a hand of `count`;
+// whether anything is drawn on it afterwards.
+bool PrepareHandSurface(Game& game, int count) {
+    Surface& hand = game.host.GetSurface(SurfaceId::PicPlayer);
+    hand.Clear();
+    SizeHandWindow(game, count);
+    return !hand.ShowsNothing();
+}
+
+void PaintHand(Game& game) {
+    GameState& s = game.state;
+    Surface& hand = game.host.GetSurface(SurfaceId::PicPlayer);
+    for (int i = 1; i <= s.PlayerCount; ++i) {
+        s.DrawX = HandSlotX(i);
+        s.DrawY = static_cast<float>(HandTop);
+        DrawUprightBone(game);
+        hand.SetDrawWidth(1);
+        DrawHalf(game, s.PlayerDominos[1][i]);
+        s.DrawY += static_cast<float>(HandHalfHeightPx);
+        DrawHalf(game, s.PlayerDominos[2][i]);
+    }
+}
+
 } // namespace
 
 void DrawPlayerHand(Game& game) {
     GameState& s = game.state;
     const int count = s.PlayerCount;
     s.DrawTarget = SurfaceId::PicPlayer;
-    Surface& hand = game.host.GetSurface(SurfaceId::PicPlayer);
-    hand.Clear();
-    // A host that shows nothing has no window to size.
-    if (!game.host.ShowsNothing())
-        SizeHandWindow(game, count);
+    // A host that shows nothing has no surface to clear and no window to size.
+    const bool painted = SurfacesShown(game) && PrepareHandSurface(game, count);
     const CompactedHand compacted = CompactHandWithTotal(s.PlayerDominos, count);
     s.PlayerCount = compacted.count;
 
-    if (!hand.ShowsNothing()) {
-        for (int i = 1; i <= s.PlayerCount; ++i) {
-            s.DrawX = HandSlotX(i);
-            s.DrawY = static_cast<float>(HandTop);
-            DrawUprightBone(game);
-            hand.SetDrawWidth(1);
-            DrawHalf(game, s.PlayerDominos[1][i]);
-            s.DrawY += static_cast<float>(HandHalfHeightPx);
-            DrawHalf(game, s.PlayerDominos[2][i]);
-        }
+    if (painted) {
+        PaintHand(game);
     } else if (s.PlayerCount > 0) {
         // Nothing to draw; the place stays where the last domino's lower half
         // would have left it.

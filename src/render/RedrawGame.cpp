@@ -75,6 +75,8 @@ void RedrawGame(Game& game) {
 }
 
 void ClearSurfaces(Game& game) {
+    if (!SurfacesShown(game))
+        return;
     for (SurfaceId id : GameSurfaces)
         game.host.GetSurface(id).Clear();
 }

@@ -1,4 +1,5 @@
 #include "render/Views.h"
+#include "NullHost.h"
 #include "PixelProbe.h"
 #include "Positions.h"
 #include "core/Board.h"
@@ -576,6 +577,15 @@ TEST(UnseenSurfaces, LeaveTheStateAsDrawingDoes) {
              s.DrawY = 40;
          },
          DrawUprightFace},
+        {"the pips of a pick shown face up",
+         [](GameState& s) {
+             s.GameStatus = StatusPick;
+             test::SetPlayerHand(s, {{3, 5}});
+             s.DrawTarget = SurfaceId::PicPlayField;
+             s.DrawX = 100;
+             s.DrawY = 40;
+         },
+         DrawUprightPips},
         {"a click that selects a domino of the hand",
          [](GameState& s) {
              s.GameStatus = StatusPlayerTurn;
@@ -608,41 +618,49 @@ TEST(UnseenSurfaces, LeaveTheStateAsDrawingDoes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Board seen;          // raster surfaces
-        FakeHost unseenHost; // surfaces that draw nothing, of the same sizes
+        Board seen;             // raster surfaces
+        FakeHost unseenHost;    // surfaces that draw nothing, of the same sizes
+        NullHost unwatchedHost; // a host no one watches: the painters keep only the state
         ClockRandom random{1};
         Game unseen{unseenHost, random};
-        for (GameState* s : {&seen.s, &unseen.state}) {
+        Game unwatched{unwatchedHost, random};
+        for (GameState* s : {&seen.s, &unseen.state, &unwatched.state}) {
             s->DrawX = -1;
             s->DrawY = -1;
             c.setUp(*s);
         }
         c.paint(seen.game);
         c.paint(unseen);
+        c.paint(unwatched);
         const GameState& a = seen.s;
-        const GameState& b = unseen.state;
-        EXPECT_EQ(a.DrawX, b.DrawX);
-        EXPECT_EQ(a.DrawY, b.DrawY);
-        EXPECT_EQ(a.PipPass, b.PipPass);
-        EXPECT_EQ(a.DrawTarget, b.DrawTarget);
-        EXPECT_EQ(a.SelectedBone, b.SelectedBone);
-        EXPECT_EQ(a.GridLeft, b.GridLeft);
-        EXPECT_EQ(a.PlayerCount, b.PlayerCount);
-        EXPECT_EQ(a.PlayerHandTotal, b.PlayerHandTotal);
-        EXPECT_EQ(a.ComputerCount, b.ComputerCount);
-        EXPECT_EQ(a.ComputerHandTotal, b.ComputerHandTotal);
-        EXPECT_EQ(std::memcmp(a.PlayerDominos, b.PlayerDominos, sizeof a.PlayerDominos), 0);
-        for (const auto& [x, y] :
-             {std::pair{a.LeftEndBox, b.LeftEndBox}, std::pair{a.RightEndBox, b.RightEndBox}}) {
-            EXPECT_EQ(x.Left, y.Left);
-            EXPECT_EQ(x.Top, y.Top);
-            EXPECT_EQ(x.Right, y.Right);
-            EXPECT_EQ(x.Bottom, y.Bottom);
+        for (const GameState* other : {&unseen.state, &unwatched.state}) {
+            const GameState& b = *other;
+            SCOPED_TRACE(other == &unseen.state ? "unseen surfaces" : "unwatched host");
+            EXPECT_EQ(a.DrawX, b.DrawX);
+            EXPECT_EQ(a.DrawY, b.DrawY);
+            EXPECT_EQ(a.PipPass, b.PipPass);
+            EXPECT_EQ(a.DrawTarget, b.DrawTarget);
+            EXPECT_EQ(a.SelectedBone, b.SelectedBone);
+            EXPECT_EQ(a.GridLeft, b.GridLeft);
+            EXPECT_EQ(a.PlayerCount, b.PlayerCount);
+            EXPECT_EQ(a.PlayerHandTotal, b.PlayerHandTotal);
+            EXPECT_EQ(a.ComputerCount, b.ComputerCount);
+            EXPECT_EQ(a.ComputerHandTotal, b.ComputerHandTotal);
+            EXPECT_EQ(std::memcmp(a.PlayerDominos, b.PlayerDominos, sizeof a.PlayerDominos), 0);
+            EXPECT_EQ(std::memcmp(a.ComputerDominos, b.ComputerDominos, sizeof a.ComputerDominos),
+                      0);
+            for (const auto& [x, y] :
+                 {std::pair{a.LeftEndBox, b.LeftEndBox}, std::pair{a.RightEndBox, b.RightEndBox}}) {
+                EXPECT_EQ(x.Left, y.Left);
+                EXPECT_EQ(x.Top, y.Top);
+                EXPECT_EQ(x.Right, y.Right);
+                EXPECT_EQ(x.Bottom, y.Bottom);
+            }
+            EXPECT_EQ(a.LeftAttachX, b.LeftAttachX);
+            EXPECT_EQ(a.LeftAttachY, b.LeftAttachY);
+            EXPECT_EQ(a.RightAttachX, b.RightAttachX);
+            EXPECT_EQ(a.RightAttachY, b.RightAttachY);
         }
-        EXPECT_EQ(a.LeftAttachX, b.LeftAttachX);
-        EXPECT_EQ(a.LeftAttachY, b.LeftAttachY);
-        EXPECT_EQ(a.RightAttachX, b.RightAttachX);
-        EXPECT_EQ(a.RightAttachY, b.RightAttachY);
     }
 }
 
