@@ -23,11 +23,25 @@ std::string FloatText(float value) {
     return std::string(buffer, result.ptr);
 }
 
+namespace {
+
+// Kept out of line: the caller, which runs after nearly every move, then
+// needs no room for its temporaries.
+[[gnu::noinline]] std::string LongDominoText(int first, int second) {
+    return Str(first) + "-" + Str(second);
+}
+
+} // namespace
+
 std::string DominoText(int first, int second) {
     // The halves of a domino are single digits.
-    if (first >= 0 && first <= 9 && second >= 0 && second <= 9)
-        return {static_cast<char>('0' + first), '-', static_cast<char>('0' + second)};
-    return Str(first) + "-" + Str(second);
+    if (first >= 0 && first <= 9 && second >= 0 && second <= 9) {
+        std::string text(3, '-');
+        text[0] = static_cast<char>('0' + first);
+        text[2] = static_cast<char>('0' + second);
+        return text;
+    }
+    return LongDominoText(first, second);
 }
 
 std::string YourTurnPrompt(const std::string& playerName) {

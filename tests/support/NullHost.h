@@ -7,6 +7,7 @@
 #include "core/Host.h"
 #include "render/Surface.h"
 
+#include <cstring>
 #include <string>
 
 namespace bw {
@@ -29,7 +30,6 @@ public:
     }
 
     std::string status[5];
-    std::string captions[4];
     RectTwips rects[8];
     bool handVisible = true;
     bool locked = false;
@@ -51,15 +51,10 @@ public:
     }
     bool ShowsNothing() const override { return true; }
     void SetCaption(HandPanel panel, const std::string& text) override {
-        // Most captions set in a round clear a panel; clearing needs no copy.
-        std::string& caption = captions[static_cast<int>(panel)];
-        if (text.empty())
-            caption.clear();
-        else
-            caption = text;
+        captions_[static_cast<int>(panel)].Set(text);
     }
     std::string Caption(HandPanel panel) const override {
-        return captions[static_cast<int>(panel)];
+        return captions_[static_cast<int>(panel)].Get();
     }
     void ShowHandWindow() override { handVisible = true; }
     void HideHandWindow() override { handVisible = false; }
@@ -109,6 +104,46 @@ public:
         return {};
     }
     void EndProgram() override { throw NullHostEnded{}; }
+
+private:
+    // A panel's caption. The rules set one a dozen times a round and read it
+    // back once, and what they set is nearly always nothing or a domino
+    // ("3-5"): those are kept in place with fixed-size copies, anything else
+    // as a string.
+    class CaptionText {
+    public:
+        void Set(const std::string& text) {
+            switch (text.size()) {
+            case 0:
+                size_ = 0;
+                break;
+            case DominoSize:
+                std::memcpy(domino_, text.data(), DominoSize);
+                size_ = DominoSize;
+                break;
+            default:
+                SetOther(text);
+                break;
+            }
+        }
+        std::string Get() const {
+            return size_ == Other ? other_ : std::string(domino_, static_cast<size_t>(size_));
+        }
+
+    private:
+        // Out of line, so the two short cases stay a handful of instructions.
+        [[gnu::noinline]] void SetOther(const std::string& text) {
+            other_ = text;
+            size_ = Other;
+        }
+
+        static constexpr int DominoSize = 3;
+        static constexpr int Other = -1;
+        char domino_[DominoSize] = {};
+        int size_ = 0; // 0, DominoSize, or Other: the text is other_
+        std::string other_;
+    };
+    CaptionText captions_[4];
 };
 
 } // namespace bw
