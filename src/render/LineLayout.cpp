@@ -17,7 +17,7 @@ constexpr int LastDrawnEntry = 24; // later entries stay in the line, unseen
 // Which column of the entry is drawn in the first half, and the face.
 enum class Form { U23, U32, L23, L32 };
 
-bool Upright(Form f) {
+constexpr bool Upright(Form f) {
     return f == Form::U23 || f == Form::U32;
 }
 
@@ -29,7 +29,7 @@ constexpr int16_t BottomRowTop = 385; // top of the bottom row's lying dominoes
 
 enum class Is { Any, Double, NotDouble };
 
-bool Matches(Is want, bool isDouble) {
+constexpr bool Matches(Is want, bool isDouble) {
     return want == Is::Any || (want == Is::Double) == isDouble;
 }
 
@@ -134,39 +134,27 @@ bool IsDouble(const int16_t (&entries)[4][Slots + 1], int n) {
     return entries[2][n] == entries[3][n];
 }
 
-// Draws the branch's newest entry in the form at (x, y) and makes it the
-// branch's end box.
-void LayInForm(Game& game, const Branch& branch, Form form, double x, int16_t y) {
+// Draws the branch's newest entry in the form from (DrawX, DrawY): the
+// bone, then the halves in the form's order. Form 23 draws column 2 first
+// and leaves PipPass at 4; form 32 draws column 3 first and leaves it at 1.
+[[gnu::noinline]] void PaintEntry(Game& game, const Branch& branch, Form form) {
     GameState& s = game.state;
     const bool upright = Upright(form);
-    s.DrawX = x;
-    s.DrawY = y;
-    branch.box = {x, static_cast<double>(y), x + (upright ? HalfSize : 2 * HalfSize),
-                  static_cast<int16_t>(y + (upright ? 2 * HalfSize : HalfSize))};
-    // On a surface no one sees only the places and the pass are kept.
-    const bool shown = SurfacesShown(game) && !game.host.GetSurface(s.DrawTarget).ShowsNothing();
-    if (shown) {
-        if (upright)
-            DrawUprightBone(game);
-        else
-            DrawLyingBone(game);
-    }
-
-    // Form 23 draws column 2 first and leaves PipPass at 4; form 32 draws
-    // column 3 first and leaves it at 1.
     const bool order23 = form == Form::U23 || form == Form::L23;
+    if (upright)
+        DrawUprightBone(game);
+    else
+        DrawLyingBone(game);
     const int step = order23 ? 1 : -1;
     const int last = order23 ? 3 : 2;
     for (s.PipPass = order23 ? 2 : 3; s.PipPass != last + step;
          s.PipPass = static_cast<int16_t>(s.PipPass + step)) {
-        if (shown) {
-            branch.drawEndHalf(game);
-            if (branch.entries[s.PipPass][branch.count] == 6) {
-                if (upright)
-                    DrawHalf6(game);
-                else
-                    DrawHalf6Lying(game);
-            }
+        branch.drawEndHalf(game);
+        if (branch.entries[s.PipPass][branch.count] == 6) {
+            if (upright)
+                DrawHalf6(game);
+            else
+                DrawHalf6Lying(game);
         }
         if (upright)
             s.DrawY += HalfSize;
@@ -175,27 +163,80 @@ void LayInForm(Game& game, const Branch& branch, Form form, double x, int16_t y)
     }
 }
 
-template <size_t N> void LayBranch(Game& game, Branch branch, const Placement (&table)[N]) {
+// Draws the branch's newest entry in the form at (x, y) and makes it the
+// branch's end box.
+inline void LayInForm(Game& game, const Branch& branch, Form form, double x, int16_t y) {
+    GameState& s = game.state;
+    const bool upright = Upright(form);
+    s.DrawX = x;
+    s.DrawY = y;
+    branch.box = {x, static_cast<double>(y), x + (upright ? HalfSize : 2 * HalfSize),
+                  static_cast<int16_t>(y + (upright ? 2 * HalfSize : HalfSize))};
+    if (SurfacesShown(game) && !game.host.GetSurface(s.DrawTarget).ShowsNothing()) {
+        PaintEntry(game, branch, form);
+        return;
+    }
+    // On a surface no one sees only the places and the pass are kept: they
+    // end where drawing both halves leaves them.
+    s.PipPass = form == Form::U23 || form == Form::L23 ? 4 : 1;
+    if (upright)
+        s.DrawY += 2 * HalfSize;
+    else
+        s.DrawX += 2 * HalfSize;
+}
+
+// Which row of a branch's table applies to entry n (2..24), by whether the
+// entry and the one before it are doubles: the first row that fits, or -1.
+// Worked out once from the table, so a step looks its row up instead of
+// searching the table for it.
+struct RowChoice {
+    int8_t row[LastDrawnEntry + 1][2][2];
+};
+
+template <size_t N> constexpr RowChoice ChooseRows(const Placement (&table)[N]) {
+    RowChoice choice{};
+    for (int n = 0; n <= LastDrawnEntry; ++n) {
+        for (int isDouble = 0; isDouble <= 1; ++isDouble) {
+            for (int previousDouble = 0; previousDouble <= 1; ++previousDouble) {
+                int8_t found = -1;
+                for (size_t i = 0; i < N && found < 0; ++i) {
+                    const Placement& row = table[i];
+                    if (n >= row.firstEntry && n <= row.lastEntry &&
+                        Matches(row.entry, isDouble != 0) &&
+                        Matches(row.previous, previousDouble != 0))
+                        found = static_cast<int8_t>(i);
+                }
+                choice.row[n][isDouble][previousDouble] = found;
+            }
+        }
+    }
+    return choice;
+}
+
+constexpr RowChoice LeftRows = ChooseRows(LeftBranch);
+constexpr RowChoice RightRows = ChooseRows(RightBranch);
+
+template <size_t N>
+void LayBranch(Game& game, const Branch& branch, const Placement (&table)[N],
+               const RowChoice& rows) {
     const int n = branch.count;
     if (n < 2 || n > LastDrawnEntry)
         return;
     const bool isDouble = IsDouble(branch.entries, n);
     const bool previousDouble = IsDouble(branch.entries, n - 1);
-    for (const Placement& row : table) {
-        if (n < row.firstEntry || n > row.lastEntry || !Matches(row.entry, isDouble) ||
-            !Matches(row.previous, previousDouble))
-            continue;
-        game.state.DrawTarget = SurfaceId::PicPlayField;
-        const double a = branch.attachX;
-        const int16_t b = branch.attachY;
-        const double x = a + row.dx;
-        const auto y = static_cast<int16_t>(b + row.dy);
-        LayInForm(game, branch, row.form, x, y);
-        branch.attachX = (row.attachX.base == From::Attach ? a : x) + row.attachX.add;
-        branch.attachY =
-            static_cast<int16_t>((row.attachY.base == From::Attach ? b : y) + row.attachY.add);
-        return;
-    }
+    const int chosen = rows.row[n][isDouble ? 1 : 0][previousDouble ? 1 : 0];
+    if (chosen < 0)
+        return; // a double after a double at a turn fits no row
+    const Placement& row = table[chosen];
+    game.state.DrawTarget = SurfaceId::PicPlayField;
+    const double a = branch.attachX;
+    const int16_t b = branch.attachY;
+    const double x = a + row.dx;
+    const auto y = static_cast<int16_t>(b + row.dy);
+    LayInForm(game, branch, row.form, x, y);
+    branch.attachX = (row.attachX.base == From::Attach ? a : x) + row.attachX.add;
+    branch.attachY =
+        static_cast<int16_t>((row.attachY.base == From::Attach ? b : y) + row.attachY.add);
 }
 
 void DrawEndHalf(Game& game, const int16_t (&entries)[4][Slots + 1], int count) {
@@ -233,11 +274,11 @@ void PlaceOnLine(Game& game) {
 }
 
 void LayLeftBranch(Game& game) {
-    LayBranch(game, LeftOf(game.state), LeftBranch);
+    LayBranch(game, LeftOf(game.state), LeftBranch, LeftRows);
 }
 
 void LayRightBranch(Game& game) {
-    LayBranch(game, RightOf(game.state), RightBranch);
+    LayBranch(game, RightOf(game.state), RightBranch, RightRows);
 }
 
 void DrawLeftEndHalf(Game& game) {
