@@ -1,4 +1,9 @@
 #include "OpeningFixture.h"
+#include "core/Geometry.h"
+
+#include <cmath>
+#include <limits>
+#include <vector>
 
 namespace bw {
 namespace {
@@ -19,6 +24,47 @@ TEST(FindGridCell, CellsIncludeTheirEdgesAndNothingBetweenThem) {
     };
     for (const Hit& c : cases)
         EXPECT_EQ(FindGridCell(s, c.x, c.y), c.slot) << "x " << c.x << " y " << c.y;
+}
+
+// Every point agrees with a plain search of the cells, edges and the points
+// just either side of them included, wherever the grid stands.
+TEST(FindGridCell, AgreesWithASearchOfEveryCell) {
+    const auto search = [](const GameState& s, double x, double y) {
+        for (int k = 1; k <= GridRows * GridColumns; ++k) {
+            const double left = GridCellX(s, k), top = GridCellY(k);
+            if (x >= left && x <= left + GridCellWidthPx && y >= top && y <= top + GridCellHeightPx)
+                return k;
+        }
+        return 0;
+    };
+    std::vector<double> xs, ys;
+    for (double v = -80; v <= 700; v += 0.5) {
+        xs.push_back(v);
+        ys.push_back(v);
+    }
+    for (double edge : {190.0, 220.0, 227.0, 413.0, 442.0, 10.0, 70.0, 77.0, 211.0, 271.0}) {
+        xs.push_back(std::nextafter(edge, -1e9));
+        xs.push_back(std::nextafter(edge, 1e9));
+        ys.push_back(std::nextafter(edge, -1e9));
+        ys.push_back(std::nextafter(edge, 1e9));
+    }
+    for (double odd : {std::nan(""), std::numeric_limits<double>::infinity(),
+                       -std::numeric_limits<double>::infinity(), 1e300, -1e300}) {
+        xs.push_back(odd);
+        ys.push_back(odd);
+    }
+    for (int16_t gridLeft : {190, 0, -37, 379}) {
+        GameState s;
+        s.GridLeft = gridLeft;
+        for (double x : xs)
+            for (double y : {5.0, 10.0, 40.0, 77.0, 211.0, 271.0, 300.0})
+                ASSERT_EQ(FindGridCell(s, x, y), search(s, x, y))
+                    << gridLeft << " " << x << " " << y;
+        for (double y : ys)
+            for (double x : {double(gridLeft), gridLeft + 30.0, gridLeft + 222.5, gridLeft + 253.0})
+                ASSERT_EQ(FindGridCell(s, x, y), search(s, x, y))
+                    << gridLeft << " " << x << " " << y;
+    }
 }
 
 TEST_F(PickFirstPlayerTest, ThePlayerPicksHigherAndDrawsFirst) {
