@@ -18,7 +18,12 @@ using BranchArray = int16_t[4][Slots + 1];
 
 // Moves Boneyard slot k into slot `into` of a hand and marks the Boneyard
 // slot taken (7,7).
-void TakeBoneyardSlot(GameState& s, HandArray& hand, int into, int k);
+inline void TakeBoneyardSlot(GameState& s, HandArray& hand, int into, int k) {
+    hand[1][into] = s.Boneyard[1][k];
+    hand[2][into] = s.Boneyard[2][k];
+    s.Boneyard[1][k] = EmptyHalf;
+    s.Boneyard[2][k] = EmptyHalf;
+}
 // The untaken slots among Boneyard slots 1..28 as bits: bit k - 1 stands for
 // slot k. A round looks at the Boneyard after nearly every move, so the slots
 // are tested all at once where the processor can.
@@ -59,13 +64,22 @@ constexpr int CountSlots(uint32_t mask) {
     return static_cast<int>((mask * 0x01010101u) >> 24);
 }
 
+// The untaken slots among Boneyard slots 1..BoneyardCount.
+inline uint32_t UntakenWithinCount(const GameState& s) {
+    return UntakenBoneyardMask(s) & SlotsUpTo(s.BoneyardCount);
+}
 // How many of the Boneyard slots 1..BoneyardCount are still untaken.
-int UntakenBoneyardSlots(const GameState& s);
+inline int UntakenBoneyardSlots(const GameState& s) {
+    return CountSlots(UntakenWithinCount(s));
+}
 // Whether one of the Boneyard slots 1..BoneyardCount is still untaken.
-bool BoneyardHasDomino(const GameState& s);
-// Whether at least n of the Boneyard slots 1..BoneyardCount are untaken; the
-// search stops as soon as it has found them.
-bool BoneyardHasDominoes(const GameState& s, int n);
+inline bool BoneyardHasDomino(const GameState& s) {
+    return UntakenWithinCount(s) != 0;
+}
+// Whether at least n of the Boneyard slots 1..BoneyardCount are untaken.
+inline bool BoneyardHasDominoes(const GameState& s, int n) {
+    return CountSlots(UntakenWithinCount(s)) >= n;
+}
 // The highest untaken Boneyard slot of 1..BoneyardCount, or 0.
 int LastUntakenBoneyardSlot(const GameState& s);
 // Once both hands are drawn the 14 dominoes left in the grid move to the
@@ -121,15 +135,24 @@ inline int HandTotal(const HandArray& hand, int count) {
 }
 
 // Marks slot `slot` of a hand played (7,7).
-void ClearHandSlot(HandArray& hand, int slot);
+inline void ClearHandSlot(HandArray& hand, int slot) {
+    hand[1][slot] = EmptyHalf;
+    hand[2][slot] = EmptyHalf;
+}
 
 // Lays the set domino (a, b): both branches hold it as their entry 1, the
 // left open at a, the right at b.
 void LaySetDomino(GameState& s, int a, int b);
 // Adds an entry to a branch: `touching` meets the open end, `open` becomes
 // the branch's new open value.
-void AppendToBranch(BranchArray& branch, int& count, int touching, int open);
-void AppendToBranch(BranchArray& branch, int16_t& count, int touching, int open);
+template <typename Count>
+void AppendToBranch(BranchArray& branch, Count& count, int touching, int open) {
+    const int n = count + 1;
+    count = static_cast<Count>(n);
+    branch[1][n] = static_cast<int16_t>(n);
+    branch[2][n] = static_cast<int16_t>(touching);
+    branch[3][n] = static_cast<int16_t>(open);
+}
 
 // The pick values that name the side to draw first and lay the set domino
 // when the winner of a round starts the next without a pick.

@@ -23,18 +23,10 @@ void PaintComputerRow(Game& game) {
         DrawStripSquare(game, s.ComputerRowLeft + (i - 1) * StripPitchTwips);
 }
 
-} // namespace
-
-void ShowComputerHand(Game& game) {
+// The row and the texts, for a host someone watches.
+void ShowComputerHandOnHost(Game& game) {
     GameState& s = game.state;
-    const CompactedHand compacted = CompactHandWithTotal(s.ComputerDominos, s.ComputerCount);
-    s.ComputerCount = compacted.count;
-
-    if (SurfacesShown(game))
-        PaintComputerRow(game);
-
-    s.ComputerHandTotal = static_cast<int16_t>(compacted.total);
-
+    PaintComputerRow(game);
     if (s.ComputerHandTotal > 0 && s.GameStatus > StatusDrawing)
         ShowScoreCaption(game, HandPanel::LBLComputerScore, s.ComputerHandTotal);
     if (s.ComputerCount == 0)
@@ -42,6 +34,18 @@ void ShowComputerHand(Game& game) {
     if (s.GameScore == 0 && StatusShown(game) &&
         !game.host.Caption(HandPanel::LBLComputerScore).empty())
         SetStatus(game, 3, "Computer's Score=" + Str(s.ComputerHandTotal));
+}
+
+} // namespace
+
+void ShowComputerHand(Game& game) {
+    GameState& s = game.state;
+    const CompactedHand compacted = CompactHandWithTotal(s.ComputerDominos, s.ComputerCount);
+    s.ComputerCount = compacted.count;
+    s.ComputerHandTotal = static_cast<int16_t>(compacted.total);
+    // A host no one watches gets neither the row nor the texts.
+    if (!game.unwatched)
+        ShowComputerHandOnHost(game);
 }
 
 } // namespace bw

@@ -90,25 +90,12 @@ void PaintHand(Game& game) {
     }
 }
 
-} // namespace
-
-void DrawPlayerHand(Game& game) {
+// The hand on a host someone watches: the surface, the window's width, the
+// dominoes, and the score in its panel and the status bar.
+void DrawPlayerHandOnHost(Game& game, int count, const CompactedHand& compacted) {
     GameState& s = game.state;
-    const int count = s.PlayerCount;
-    s.DrawTarget = SurfaceId::PicPlayer;
-    // A host that shows nothing has no surface to clear and no window to size.
-    const bool painted = SurfacesShown(game) && PrepareHandSurface(game, count);
-    const CompactedHand compacted = CompactHandWithTotal(s.PlayerDominos, count);
-    s.PlayerCount = compacted.count;
-
-    if (painted) {
+    if (PrepareHandSurface(game, count))
         PaintHand(game);
-    } else if (s.PlayerCount > 0) {
-        // Nothing to draw; the place stays where the last domino's lower half
-        // would have left it.
-        s.DrawX = HandSlotX(s.PlayerCount);
-        s.DrawY = static_cast<float>(HandTop) + static_cast<float>(HandHalfHeightPx);
-    }
     s.PlayerHandTotal = compacted.total;
 
     if (s.GameStatus > StatusSetDomino && s.PlayerHandTotal > 0)
@@ -116,8 +103,6 @@ void DrawPlayerHand(Game& game) {
     if (s.PlayerCount == 0)
         ClearScoreCaption(game, HandPanel::LBLPlayerScore);
     s.DrawTarget = SurfaceId::None;
-    if (!StatusShown(game))
-        return;
     if (s.GameScore == 0 && s.GameStatus == StatusPlayerTurn && s.PlayerHandTotal > 0)
         SetStatus(game, 2, s.PlayerName + "'s Score=" + Str(s.PlayerHandTotal));
     if (s.GameScore != 0 && s.PlayerPoints > 0)
@@ -126,6 +111,30 @@ void DrawPlayerHand(Game& game) {
         SetStatus(game, 2, "");
     if (s.GameScore != 0 && s.ComputerPoints == 0)
         SetStatus(game, 3, "");
+}
+
+} // namespace
+
+void DrawPlayerHand(Game& game) {
+    GameState& s = game.state;
+    const int count = s.PlayerCount;
+    s.DrawTarget = SurfaceId::PicPlayer;
+    const CompactedHand compacted = CompactHandWithTotal(s.PlayerDominos, count);
+    s.PlayerCount = compacted.count;
+    // Where drawing the hand would leave the place: after the last domino's
+    // lower half. Painting the dominoes moves it there on the way.
+    if (compacted.count > 0) {
+        s.DrawX = HandSlotX(compacted.count);
+        s.DrawY = static_cast<float>(HandTop) + static_cast<float>(HandHalfHeightPx);
+    }
+    if (!game.unwatched) {
+        DrawPlayerHandOnHost(game, count, compacted);
+        return;
+    }
+    // A host no one watches has no surface to clear, no window to size and no
+    // texts to show.
+    s.PlayerHandTotal = compacted.total;
+    s.DrawTarget = SurfaceId::None;
 }
 
 } // namespace bw
