@@ -43,16 +43,10 @@ void BoneyardClick(Game& game) {
         HandFitsLine(s.PlayerDominos, s.PlayerCount, s.LeftEnd(), s.RightEnd()))
         return;
 
-    int slot = 0;
-    for (int i = 1; i <= s.BoneyardCount; ++i) {
-        const double left = s.BoneyardRowLeft + StripPitchTwips * (i - 1);
-        if (!IsEmptyHalf(s.Boneyard[1][i]) && s.BoneyardMouseX >= left &&
-            s.BoneyardMouseX <= left + StripSquareTwips) {
-            slot = i;
-            break;
-        }
-    }
-    if (slot == 0)
+    // A taken slot keeps its place in the row: a click there draws nothing.
+    const int slot = CellAt(s.BoneyardMouseX, s.BoneyardRowLeft, StripPitchTwips, StripSquareTwips,
+                            s.BoneyardCount);
+    if (slot == 0 || IsEmptyHalf(s.Boneyard[1][slot]))
         return;
 
     if (s.PlayerCount >= HandLimit) {

@@ -31,6 +31,33 @@ inline double GridCellY(int k) {
     return GridTop + GridPitchY * ((k - 1) / GridColumns);
 }
 
+// Whether v lies in cell i (1..count) of a row of cells: cell i runs from
+// first + pitch * (i - 1) to size past that, both edges included.
+inline bool InCell(double v, double first, double pitch, double size, int count, int i) {
+    if (i < 1 || i > count)
+        return false;
+    const double low = first + pitch * (i - 1);
+    return v >= low && v <= low + size;
+}
+
+// The cell (1..count) of such a row that holds v, or 0. The cells are
+// further apart than they are wide, so at most one holds v: the quotient
+// names it, and its neighbours are tried too in case rounding put v on the
+// wrong side of an edge. Only InCell's comparisons decide.
+inline int CellAt(double v, double first, double pitch, double size, int count) {
+    const double steps = (v - first) * (1 / pitch);
+    if (!(steps > -2 && steps < count + 1))
+        return 0; // far outside, or not a number
+    const int guess = static_cast<int>(steps) + 1;
+    if (InCell(v, first, pitch, size, count, guess))
+        return guess;
+    if (InCell(v, first, pitch, size, count, guess - 1))
+        return guess - 1;
+    if (InCell(v, first, pitch, size, count, guess + 1))
+        return guess + 1;
+    return 0;
+}
+
 // --- The player's hand in PicPlayer, pixels from its origin. ---
 // Slot s is drawn from x = HandLeft + HandPitchPx * (s - 1), 30 wide, 4
 // pixels apart, and from y = HandTop, 60 high.

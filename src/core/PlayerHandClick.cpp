@@ -19,14 +19,7 @@ void PlayerHandClick(Game& game) {
     s.PlayerHasClicked = False;
     s.PlayerCantPlay = False;
 
-    int slot = 0;
-    for (int i = 1; i <= s.PlayerCount; ++i) {
-        const double left = HandSlotX(i);
-        if (s.HandMouseX >= left && s.HandMouseX <= left + HandBoneWidthPx) {
-            slot = i;
-            break;
-        }
-    }
+    const int slot = CellAt(s.HandMouseX, HandLeft, HandPitchPx, HandBoneWidthPx, s.PlayerCount);
     if (slot == 0)
         return; // a click beside the dominoes drops the selection
 

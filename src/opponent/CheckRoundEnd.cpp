@@ -138,12 +138,11 @@ private:
 
 } // namespace
 
-void CheckRoundEnd(Game& game) {
+namespace {
+
+// The round is over; ends it one way.
+[[gnu::noinline]] void EndRound(Game& game) {
     const GameState& s = game.state;
-    // A round ends once: a call from inside the end of a round finds the
-    // round already being ended.
-    if (s.RoundEnding)
-        return;
     // One end at most per call: the next round has reset the counts and flags.
     if (s.PlayerCount == 0) {
         EndingRound ending(game);
@@ -155,6 +154,20 @@ void CheckRoundEnd(Game& game) {
         EndingRound ending(game);
         Blocked(game);
     }
+}
+
+} // namespace
+
+void CheckRoundEnd(Game& game) {
+    const GameState& s = game.state;
+    // A round ends once: a call from inside the end of a round finds the
+    // round already being ended. Checked after every move, so the ending
+    // itself is out of line.
+    if (s.RoundEnding)
+        return;
+    if (s.PlayerCount == 0 || s.ComputerCount == 0 ||
+        (s.ComputerCantPlay == True && s.PlayerCantPlay == True))
+        EndRound(game);
 }
 
 } // namespace bw

@@ -67,6 +67,34 @@ TEST(FindGridCell, AgreesWithASearchOfEveryCell) {
     }
 }
 
+// The rows of the hand and of the Boneyard strip, found the same way: every
+// point agrees with a search of the row, also for a row left at a fraction.
+TEST(CellAt, AgreesWithASearchOfTheRow) {
+    struct Row {
+        double first, pitch, size;
+        int count;
+    };
+    const Row rows[] = {{HandLeft, HandPitchPx, HandBoneWidthPx, 10},
+                        {HandLeft, HandPitchPx, HandBoneWidthPx, 0},
+                        {850.5, StripPitchTwips, StripSquareTwips, 14},
+                        {-3.25, StripPitchTwips, StripSquareTwips, 28}};
+    for (const Row& r : rows) {
+        const double end = r.first + r.pitch * (r.count + 1);
+        for (double v = r.first - 2 * r.pitch; v <= end; v += r.pitch / 64) {
+            for (double x : {v, std::nextafter(v, -1e9), std::nextafter(v, 1e9)}) {
+                int expected = 0;
+                for (int i = 1; i <= r.count && expected == 0; ++i) {
+                    const double low = r.first + r.pitch * (i - 1);
+                    if (x >= low && x <= low + r.size)
+                        expected = i;
+                }
+                ASSERT_EQ(CellAt(x, r.first, r.pitch, r.size, r.count), expected)
+                    << r.first << " " << x;
+            }
+        }
+    }
+}
+
 TEST_F(PickFirstPlayerTest, ThePlayerPicksHigherAndDrawsFirst) {
     random.AddSlot(1, 28); // the computer turns up 0-0
     ScriptIdentityShuffle(random);
