@@ -1,9 +1,10 @@
 // The game's source of random numbers: uniform in [0, 1).
 #pragma once
 
+#include "core/MersenneTwister.h"
+
 #include <cstdint>
 #include <optional>
-#include <random>
 
 namespace bw {
 
@@ -28,7 +29,7 @@ public:
     void SeedFromClock() override;
 
 private:
-    std::mt19937_64 engine_;
+    MersenneTwister64 engine_;
 };
 
 // A random slot among n: Int(n * u + 1), kept within 1..n. Inline, with the
