@@ -86,9 +86,16 @@ void RasterSurface::SetDrawnRect(int left, int top, int width, int height) {
     // cleared and drawn again is reused; a larger store takes them straight
     // to their new places.
     const uint32_t* from = pixels_.data.get();
+    // A larger store is taken for the whole surface at once: the system
+    // gives its memory page by page as pixels are first written, so the part
+    // never drawn costs nothing, and the drawn part then grows in place
+    // instead of through a new store (and new memory) at every step.
     std::unique_ptr<uint32_t[]> grown;
-    if (size > pixels_.capacity)
-        grown = std::make_unique_for_overwrite<uint32_t[]>(size);
+    size_t capacity = pixels_.capacity;
+    if (size > capacity) {
+        capacity = std::max(size, static_cast<size_t>(width_) * static_cast<size_t>(height_));
+        grown = std::make_unique_for_overwrite<uint32_t[]>(capacity);
+    }
     uint32_t* p = grown ? grown.get() : pixels_.data.get();
     if (oldWidth == 0) {
         FillPixels(p, size, back);
@@ -117,7 +124,7 @@ void RasterSurface::SetDrawnRect(int left, int top, int width, int height) {
     }
     if (grown) {
         pixels_.data = std::move(grown);
-        pixels_.capacity = size;
+        pixels_.capacity = capacity;
     }
     pixels_.size = size;
     drawnLeft_ = left;
