@@ -10,7 +10,6 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -49,13 +48,13 @@ int PulseBrightness(Random& random) {
 }
 
 // Bands of filled boxes whose level falls from the brightness at the top to
-// about 0 at the bottom. The bands overlap by a pixel or two.
-void DrawGradient(QImage& image, int brightness, bool pulse) {
-    const int height = image.height();
-    const int width = image.width();
+// about 0 at the bottom. The bands overlap by a pixel or two. Painted as
+// plain fills, they cost next to nothing even on a magnified window.
+void DrawGradient(QPainter& painter, QSize size, int brightness, bool pulse) {
+    const int height = size.height();
+    const int width = size.width();
     // A window shorter than 15 pixels would give a step of 0 and never end.
     const int step = std::max(1, height / 15);
-    QPainter painter(&image);
     for (int i = 1; i <= height; i += step) {
         const int level = brightness - (brightness * i) / height;
         const int top = pulse ? i - 2 : i - 1;
@@ -152,7 +151,7 @@ protected:
 
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        painter.drawImage(0, 0, background_);
+        DrawGradient(painter, size(), brightness_, pulse_);
     }
 
     void closeEvent(QCloseEvent* event) override {
@@ -190,18 +189,17 @@ private:
     }
 
     void PaintBlue() {
-        if (background_.size() != size())
-            background_ = QImage(size(), QImage::Format_RGB32);
-        DrawGradient(background_, PaintBrightness(game_.random), false);
+        brightness_ = PaintBrightness(game_.random);
+        pulse_ = false;
         update();
     }
 
     void Pulse() {
-        const int brightness = PulseBrightness(game_.random);
-        if (background_.size() != size())
-            background_ = QImage(size(), QImage::Format_RGB32);
-        DrawGradient(background_, brightness, true);
-        update();
+        brightness_ = PulseBrightness(game_.random);
+        pulse_ = true;
+        // The text's panel covers its part of the gradient with its own
+        // grey and does not change with it: only the rest is painted again.
+        update(QRegion(rect()).subtracted(lbl1_->geometry()));
     }
 
     Game& game_;
@@ -209,7 +207,9 @@ private:
     QLabel* lbl1_;
     QPushButton* com1_;
     QTimer* timer1_;
-    QImage background_;
+    // The gradient on show: its brightness at the top, blue or a green pulse.
+    int brightness_ = 0;
+    bool pulse_ = false;
     QEventLoop* waiting_ = nullptr;
     std::string message_;
     int widthPx_ = 0;

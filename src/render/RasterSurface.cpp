@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <numbers>
+#include <utility>
 
 namespace bw {
 
@@ -66,64 +67,102 @@ void RasterSurface::Resize(int widthPx, int heightPx) {
     height_ = std::max(heightPx, 0);
     // A grown surface shows the background where nothing was drawn; a shrunk
     // one loses what lay beyond its new edges.
-    SetDrawnSize(std::min(drawnWidth_, width_), std::min(drawnHeight_, height_));
+    SetDrawnRect(drawnLeft_, drawnTop_, std::min(drawnLeft_ + drawnWidth_, width_) - drawnLeft_,
+                 std::min(drawnTop_ + drawnHeight_, height_) - drawnTop_);
 }
 
-void RasterSurface::SetDrawnSize(int width, int height) {
-    if (width == 0 || height == 0)
-        width = height = 0;
+void RasterSurface::SetDrawnRect(int left, int top, int width, int height) {
+    if (width <= 0 || height <= 0)
+        left = top = width = height = 0;
+    const int oldLeft = drawnLeft_;
+    const int oldTop = drawnTop_;
     const int oldWidth = drawnWidth_;
     const int oldHeight = drawnHeight_;
-    if (width == oldWidth && height == oldHeight)
+    if (left == oldLeft && top == oldTop && width == oldWidth && height == oldHeight)
         return;
     const uint32_t back = Packed(back_);
     const size_t size = static_cast<size_t>(width) * static_cast<size_t>(height);
-    if (size > pixels_.capacity) {
-        // The kept rows are moved below; only their place changes.
-        auto grown = std::make_unique_for_overwrite<uint32_t[]>(size);
-        if (pixels_.size > 0)
-            std::memcpy(grown.get(), pixels_.data.get(), pixels_.size * sizeof(uint32_t));
-        pixels_.data = std::move(grown);
-        pixels_.capacity = size;
+    // The kept rows move in place, so that the storage of a surface that is
+    // cleared and drawn again is reused; a larger store takes them straight
+    // to their new places.
+    const uint32_t* from = pixels_.data.get();
+    // A larger store is taken for the whole surface at once: the system
+    // gives its memory page by page as pixels are first written, so the part
+    // never drawn costs nothing, and the drawn part then grows in place
+    // instead of through a new store (and new memory) at every step.
+    std::unique_ptr<uint32_t[]> grown;
+    size_t capacity = pixels_.capacity;
+    if (size > capacity) {
+        capacity = std::max(size, static_cast<size_t>(width_) * static_cast<size_t>(height_));
+        grown = std::make_unique_for_overwrite<uint32_t[]>(capacity);
     }
-    pixels_.size = size;
-    uint32_t* p = pixels_.data.get();
-    // The rows move in place: the storage of a surface that is cleared and
-    // drawn again is reused.
-    if (width >= oldWidth && height >= oldHeight) {
-        // From the last row up: each row moves to a place no later row holds.
+    uint32_t* p = grown ? grown.get() : pixels_.data.get();
+    if (oldWidth == 0) {
+        FillPixels(p, size, back);
+    } else if (left <= oldLeft && top <= oldTop && width >= oldWidth && height >= oldHeight) {
+        // Grown, possibly on every side. From the last row up: each row moves
+        // to a place at or after its own that no later row holds.
+        const int shift = oldLeft - left;
+        const int after = width - oldWidth - shift;
+        const int above = oldTop - top;
         for (int y = oldHeight - 1; y >= 0; --y) {
-            uint32_t* row = p + static_cast<size_t>(y) * width;
-            std::memmove(row, p + static_cast<size_t>(y) * oldWidth, sizeof(uint32_t) * oldWidth);
-            FillPixels(row + oldWidth, static_cast<size_t>(width - oldWidth), back);
+            uint32_t* row = p + static_cast<size_t>(y + above) * width;
+            std::memmove(row + shift, from + static_cast<size_t>(y) * oldWidth,
+                         sizeof(uint32_t) * oldWidth);
+            FillPixels(row, static_cast<size_t>(shift), back);
+            FillPixels(row + shift + oldWidth, static_cast<size_t>(after), back);
         }
-        const size_t kept = static_cast<size_t>(oldHeight) * width;
+        FillPixels(p, static_cast<size_t>(above) * width, back);
+        const size_t kept = static_cast<size_t>(above + oldHeight) * width;
         FillPixels(p + kept, size - kept, back);
     } else {
-        // Only ever both smaller or both larger.
+        // Cut at the right and the bottom only (the surface shrank under it):
+        // each row moves to a place at or before its own.
         for (int y = 0; y < height; ++y)
-            std::memmove(p + static_cast<size_t>(y) * width, p + static_cast<size_t>(y) * oldWidth,
-                         sizeof(uint32_t) * width);
+            std::memmove(p + static_cast<size_t>(y) * width,
+                         from + static_cast<size_t>(y) * oldWidth, sizeof(uint32_t) * width);
     }
+    if (grown) {
+        pixels_.data = std::move(grown);
+        pixels_.capacity = capacity;
+    }
+    pixels_.size = size;
+    drawnLeft_ = left;
+    drawnTop_ = top;
     drawnWidth_ = width;
     drawnHeight_ = height;
 }
 
-void RasterSurface::Reach(int right, int bottom) {
-    if (right < drawnWidth_ && bottom < drawnHeight_)
+void RasterSurface::Reach(int left, int top, int right, int bottom) {
+    const int drawnRight = drawnLeft_ + drawnWidth_ - 1;
+    const int drawnBottom = drawnTop_ + drawnHeight_ - 1;
+    if (drawnWidth_ > 0 && left >= drawnLeft_ && top >= drawnTop_ && right <= drawnRight &&
+        bottom <= drawnBottom)
         return;
-    // In steps of half again at least, so that a picture drawn stroke by
-    // stroke towards the right or the bottom moves its rows a few times only.
+    // Out to a grid of Step pixels, and by half again at least on a side
+    // that grows, so that a picture drawn stroke by stroke outwards moves its
+    // rows a few times only.
     constexpr int Step = 64;
-    const auto grown = [](int drawn, int reach, int limit) {
-        if (reach < drawn)
-            return drawn;
-        return std::min(std::max((reach / Step + 1) * Step, drawn + drawn / 2), limit);
+    const auto span = [](int drawnFirst, int drawnSize, int first, int last, int limit) {
+        if (drawnSize == 0)
+            return std::pair{std::max(first / Step * Step, 0),
+                             std::min((last / Step + 1) * Step, limit)};
+        int from = drawnFirst;
+        int to = drawnFirst + drawnSize; // one past the end
+        if (first < from)
+            from = std::max(std::min(first / Step * Step, from - drawnSize / 2), 0);
+        if (last >= to)
+            to = std::min(std::max((last / Step + 1) * Step, to + drawnSize / 2), limit);
+        return std::pair{from, to};
     };
-    SetDrawnSize(grown(drawnWidth_, right, width_), grown(drawnHeight_, bottom, height_));
+    const auto [x0, x1] = span(drawnLeft_, drawnWidth_, left, right, width_);
+    const auto [y0, y1] = span(drawnTop_, drawnHeight_, top, bottom, height_);
+    SetDrawnRect(x0, y0, x1 - x0, y1 - y0);
 }
 
 Rgb RasterSurface::Pixel(int x, int y) const {
+    x -= drawnLeft_;
+    y -= drawnTop_;
     if (x < 0 || y < 0 || x >= drawnWidth_ || y >= drawnHeight_)
         return back_;
     const uint32_t p = pixels_.data[static_cast<size_t>(y) * drawnWidth_ + x];
@@ -136,7 +175,7 @@ std::vector<uint32_t> RasterSurface::Pixels() const {
                               Packed(back_));
     for (int y = 0; y < drawnHeight_; ++y)
         std::copy_n(pixels_.data.get() + static_cast<std::ptrdiff_t>(y) * drawnWidth_, drawnWidth_,
-                    all.begin() + static_cast<std::ptrdiff_t>(y) * width_);
+                    all.begin() + static_cast<std::ptrdiff_t>(y + drawnTop_) * width_ + drawnLeft_);
     return all;
 }
 
@@ -151,9 +190,10 @@ void RasterSurface::FillRect(int left, int top, int right, int bottom, uint32_t 
     bottom = std::min(bottom, height_ - 1);
     if (left > right || top > bottom)
         return;
-    Reach(right, bottom);
+    Reach(left, top, right, bottom);
     const size_t width = static_cast<size_t>(right - left + 1);
-    uint32_t* first = pixels_.data.get() + static_cast<size_t>(top) * drawnWidth_ + left;
+    uint32_t* first = pixels_.data.get() + static_cast<size_t>(top - drawnTop_) * drawnWidth_ +
+                      (left - drawnLeft_);
     FillPixels(first, width, color);
     for (int y = top + 1; y <= bottom; ++y)
         std::memcpy(first + static_cast<size_t>(y - top) * drawnWidth_, first,
@@ -164,6 +204,8 @@ void RasterSurface::Clear() {
     BeforeDrawing();
     // Nothing drawn: every pixel is the background. The storage is kept for
     // the next picture.
+    drawnLeft_ = 0;
+    drawnTop_ = 0;
     drawnWidth_ = 0;
     drawnHeight_ = 0;
     pixels_.size = 0;
@@ -282,19 +324,21 @@ void RasterSurface::DrawShape(double cx, double cy, double r, Rgb outline, bool 
     const auto inside = [this](int px, int py) {
         return px >= 0 && py >= 0 && px < width_ && py < height_;
     };
-    int right = -1, bottom = -1;
+    int left = width_, top = height_, right = -1, bottom = -1;
     for (const RingPixel& p : shape.pixels)
         if (inside(ox + p.dx, oy + p.dy)) {
+            left = std::min(left, ox + p.dx);
+            top = std::min(top, oy + p.dy);
             right = std::max(right, ox + p.dx);
             bottom = std::max(bottom, oy + p.dy);
         }
     if (right >= 0)
-        Reach(right, bottom);
+        Reach(left, top, right, bottom);
     for (const RingPixel& p : shape.pixels) {
         const int px = ox + p.dx;
         const int py = oy + p.dy;
         if (inside(px, py))
-            pixels_.data[static_cast<size_t>(py) * drawnWidth_ + px] =
+            pixels_.data[static_cast<size_t>(py - drawnTop_) * drawnWidth_ + (px - drawnLeft_)] =
                 p.outline ? outlineColor : fillColor;
     }
     AfterDrawing();

@@ -26,8 +26,8 @@
 //   y up as seen on screen), widened by half a pixel along the rim at each end
 //   so that the end points' own pixels belong to it.
 //
-// Only the drawn part is kept: a rectangle from the top left corner to the
-// farthest pixel drawn since the surface was last cleared. Everything outside
+// Only the drawn part is kept: a rectangle around every pixel drawn since the
+// surface was last cleared. Everything outside
 // it is the background colour. The play field covers the whole screen while
 // the game draws in a small part of it, so this keeps a few megabytes of
 // background out of memory and out of every clear.
@@ -57,8 +57,11 @@ public:
     // The whole picture, row by row, each pixel 0xFFRRGGBB.
     std::vector<uint32_t> Pixels() const;
 
-    // The drawn part, from the top left corner; outside it every pixel is the
-    // background colour. Its pixels are kept row by row, DrawnWidthPx() apart.
+    // The drawn part, at (DrawnLeftPx, DrawnTopPx); outside it every pixel is
+    // the background colour. Its pixels are kept row by row, DrawnWidthPx()
+    // apart, the first being the drawn part's top left corner.
+    int DrawnLeftPx() const { return drawnLeft_; }
+    int DrawnTopPx() const { return drawnTop_; }
     int DrawnWidthPx() const { return drawnWidth_; }
     int DrawnHeightPx() const { return drawnHeight_; }
     const uint32_t* DrawnBits() const { return pixels_.data.get(); }
@@ -104,13 +107,17 @@ private:
 
     int ToPx(double units) const;
     void FillRect(int left, int top, int right, int bottom, uint32_t color);
-    // Grows the drawn part to take in the pixel (inside the surface).
-    void Reach(int right, int bottom);
-    void SetDrawnSize(int width, int height);
+    // Grows the drawn part to take in the rectangle (inside the surface).
+    void Reach(int left, int top, int right, int bottom);
+    // Moves the kept pixels to a drawn part that holds the present one, or
+    // that is the present one cut at the right and the bottom.
+    void SetDrawnRect(int left, int top, int width, int height);
 
     double scale_;
     int width_ = 0;
     int height_ = 0;
+    int drawnLeft_ = 0;
+    int drawnTop_ = 0;
     int drawnWidth_ = 0;
     int drawnHeight_ = 0;
     // drawnWidth_ x drawnHeight_ pixels, with room kept for more. Not set to

@@ -63,9 +63,9 @@ App::App(AppOptions options) : options_(std::move(options)), random_(MakeRandom(
     playField_ = std::make_unique<FrmDominos>();
     hand_ = std::make_unique<FrmPlayer>(*game_);
     host_.SetWindows(playField_.get(), hand_.get());
-    // The hand window and every dialog stay above the full-screen field.
+    // The hand window and every dialog stay above the full-screen field (the
+    // hand window's own tie is made in Start, once the field is painted).
     SetGameWindows(playField_.get(), hand_.get());
-    KeepAboveGameWindows(hand_.get());
     // Minimising the hand window hides the play field; restoring shows it.
     hand_->SetPlayField(playField_.get());
     // The settings dialog follows the play field's lock and lends its sample
@@ -138,6 +138,9 @@ bool App::Start() {
     // screen, so that its making does not hold up the first picture; it
     // shows over the field a moment later.
     WaitForFirstPaint(playField_->PicPlayField());
+    // The hand window is tied above the field before it is first shown; its
+    // window in the window system is made then, not before the first picture.
+    KeepAboveGameWindows(hand_.get());
     if (!(options_.ChooseName ? options_.ChooseName(*game_) : RunNameChooser(*game_)))
         return false;
 

@@ -89,9 +89,9 @@ FrmPlayer::FrmPlayer(Game& game, QWidget* parent)
     setWindowTitle(ProgramTitleText());
     // The icon is read when the window is first shown (see event()).
 
-    menuBar_ = new QMenuBar(this);
-    menuBar_->setObjectName(QStringLiteral("MenuBar"));
-    menuBar_->setNativeMenuBar(false);
+    // The menu bar is made when the window is first shown or asked for (see
+    // MenuBar()): its making costs more than the rest of the window, and the
+    // window stays hidden while the game starts. The menus are made now.
 
     client_ = new QWidget(this);
     client_->setAutoFillBackground(true);
@@ -99,20 +99,8 @@ FrmPlayer::FrmPlayer(Game& game, QWidget* parent)
     pal.setColor(QPalette::Window, HandWindowTeal());
     client_->setPalette(pal);
 
-    toolbar_ = new QToolBar(client_);
-    toolbar_->setObjectName(QStringLiteral("Toolbar1"));
-    toolbar_->setMovable(false);
-    toolbar_->setFloatable(false);
-    toolbar_->setIconSize(QSize(ToolbarImagePx, ToolbarImagePx));
-    toolbar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    // The toolbar has the grey of the buttons, not the window's green-blue.
-    toolbar_->setAutoFillBackground(true);
-    QPalette barPalette = toolbar_->palette();
-    barPalette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
-    toolbar_->setPalette(barPalette);
-    // The layouts move the controls by the designed height, shown or hidden.
-    toolbar_->setGeometry(PxRect(0, 0, 4620, ToolbarHeightTwips));
-    toolbar_->setFixedHeight(Px(ToolbarHeightTwips));
+    // The toolbar too is made when the window is first shown or asked for
+    // (see Toolbar1()).
 
     lblPlayerName_ = new QLabel(QStringLiteral("Player's Dominos"), client_);
     lblPlayerName_->setObjectName(QStringLiteral("LblPlayerName"));
@@ -133,7 +121,6 @@ FrmPlayer::FrmPlayer(Game& game, QWidget* parent)
     panels_[3] = MakePanel(client_, "LBLComputerScore", 4200, 1455, 375, 330);
 
     BuildMenus();
-    BuildToolbar();
 
     // The menu bar is measured when the window is first shown (see event()).
     client_->setGeometry(0, 0, Px(4620), Px(1905));
@@ -160,7 +147,8 @@ QAction* FrmPlayer::AddItem(QMenu* menu, const char* name, const QString& captio
 }
 
 void FrmPlayer::BuildMenus() {
-    QMenu* game = menuBar_->addMenu(QStringLiteral("&Game Conditions"));
+    QMenu* game = new QMenu(QStringLiteral("&Game Conditions"), this);
+    menus_[0] = game;
     game->setObjectName(QStringLiteral("mnuwaste"));
     const auto run = [this](std::function<void(Game&)> HandCommands::*command) {
         return [this, command] {
@@ -180,7 +168,8 @@ void FrmPlayer::BuildMenus() {
     AddItem(game, "mnuToolBar", QStringLiteral("Tool Bar"), run(&HandCommands::ToolBar));
     AddItem(game, "mnuExit", QStringLiteral("&Exit"), run(&HandCommands::Exit));
 
-    QMenu* help = menuBar_->addMenu(QStringLiteral("&Help"));
+    QMenu* help = new QMenu(QStringLiteral("&Help"), this);
+    menus_[1] = help;
     help->setObjectName(QStringLiteral("mnuwastee"));
     const GameState& s = game_.state;
     AddItem(help, "mnuGameStstus", QStringLiteral("GameStatus"),
@@ -203,7 +192,35 @@ void FrmPlayer::BuildMenus() {
         items_[QString::fromLatin1(name)]->setVisible(false);
 }
 
+QToolBar* FrmPlayer::Toolbar1() {
+    if (toolbar_ == nullptr)
+        BuildToolbar();
+    return toolbar_;
+}
+
+QAction* FrmPlayer::ToolbarAction(int button) {
+    Toolbar1();
+    return toolbarActions_[button - 1];
+}
+
 void FrmPlayer::BuildToolbar() {
+    toolbar_ = new QToolBar(client_);
+    toolbar_->setObjectName(QStringLiteral("Toolbar1"));
+    // Below the client's other controls, as if made first; none overlaps it.
+    toolbar_->lower();
+    toolbar_->setMovable(false);
+    toolbar_->setFloatable(false);
+    toolbar_->setIconSize(QSize(ToolbarImagePx, ToolbarImagePx));
+    toolbar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    // The toolbar has the grey of the buttons, not the window's green-blue.
+    toolbar_->setAutoFillBackground(true);
+    QPalette barPalette = toolbar_->palette();
+    barPalette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
+    toolbar_->setPalette(barPalette);
+    // The layouts move the controls by the designed height, shown or hidden;
+    // the toolbar spans the client's width.
+    toolbar_->setGeometry(0, 0, client_->width(), Px(ToolbarHeightTwips));
+    toolbar_->setFixedHeight(Px(ToolbarHeightTwips));
     int number = 1;
     for (const ToolbarButton& button : Toolbar1Buttons) {
         QAction* action = nullptr;
@@ -225,6 +242,23 @@ void FrmPlayer::BuildToolbar() {
         if (!action->isSeparator())
             Toolbar1ButtonClick(action->data().toString());
     });
+    // Made while the window is already showing, it shows at once.
+    toolbar_->setVisible(true);
+}
+
+QMenuBar* FrmPlayer::MenuBar() {
+    if (menuBar_ == nullptr) {
+        menuBar_ = new QMenuBar(this);
+        menuBar_->setObjectName(QStringLiteral("MenuBar"));
+        menuBar_->setNativeMenuBar(false);
+        // Below the client, as if made first; the two do not overlap.
+        menuBar_->lower();
+        for (QMenu* menu : menus_)
+            menuBar_->addMenu(menu);
+        menuBar_->setGeometry(0, 0, width(), MenuHeight());
+        menuBar_->setVisible(true);
+    }
+    return menuBar_;
 }
 
 QAction* FrmPlayer::MenuItem(const QString& name) const {
@@ -285,14 +319,14 @@ bool FrmPlayer::event(QEvent* event) {
         // window reaches the screen, the client goes below it.
         menuMeasured_ = true;
         const int menuHeight = MenuHeight();
-        menuBar_->setGeometry(0, 0, width(), menuHeight);
+        MenuBar()->setGeometry(0, 0, width(), menuHeight);
         client_->move(0, menuHeight);
         setFixedSize(width(), menuHeight + client_->height());
         setWindowIcon(ProgramIcon());
         size_t index = 0;
         for (const ToolbarButton& button : Toolbar1Buttons) {
             if (button.Key != nullptr)
-                toolbarActions_[index]->setIcon(ToolbarImage(button.Image));
+                ToolbarAction(static_cast<int>(index) + 1)->setIcon(ToolbarImage(button.Image));
             ++index;
         }
     }
@@ -343,19 +377,19 @@ void FrmPlayer::closeEvent(QCloseEvent* event) {
         commands_.Exit(game_);
 }
 
-int FrmPlayer::MenuHeight() const {
+int FrmPlayer::MenuHeight() {
     // Until the window is first shown nothing lies under the menu bar.
-    return menuMeasured_ ? menuBar_->sizeHint().height() : 0;
+    return menuMeasured_ ? MenuBar()->sizeHint().height() : 0;
 }
 
 QLabel* FrmPlayer::Panel(HandPanel panel) {
     return panels_[static_cast<int>(panel)];
 }
 
-QWidget* FrmPlayer::ClientControl(HandControl control) const {
+QWidget* FrmPlayer::ClientControl(HandControl control) {
     switch (control) {
     case HandControl::Toolbar1:
-        return toolbar_;
+        return Toolbar1();
     case HandControl::LblPlayerName:
         return lblPlayerName_;
     case HandControl::PicPlayer:
@@ -392,10 +426,12 @@ void FrmPlayer::SetOuterRect(const RectTwips& rect) {
     const int clientWidth = std::max(1, Px(rect.Width) - (frameGeometry().width() - width()));
     const int clientHeight = std::max(1, Px(rect.Height - DesignFrameHeightTwips));
     const int menuHeight = MenuHeight();
-    menuBar_->setGeometry(0, 0, clientWidth, menuHeight);
+    if (menuBar_ != nullptr)
+        menuBar_->setGeometry(0, 0, clientWidth, menuHeight);
     client_->setGeometry(0, menuHeight, clientWidth, clientHeight);
     // The toolbar spans the whole width, also when the hand widens it.
-    toolbar_->setGeometry(0, 0, clientWidth, toolbar_->height());
+    if (toolbar_ != nullptr)
+        toolbar_->setGeometry(0, 0, clientWidth, toolbar_->height());
     setFixedSize(clientWidth, menuHeight + clientHeight);
     move(Px(rect.Left), Px(rect.Top));
 }
@@ -404,7 +440,7 @@ double FrmPlayer::InnerWidthTwips() const {
     return Twips(width());
 }
 
-RectTwips FrmPlayer::ControlRect(HandControl control) const {
+RectTwips FrmPlayer::ControlRect(HandControl control) {
     if (control == HandControl::FrmPlayer)
         return OuterRect();
     const QRect g = ClientControl(control)->geometry();
@@ -420,7 +456,7 @@ void FrmPlayer::SetControlRect(HandControl control, const RectTwips& rect) {
 }
 
 void FrmPlayer::SetToolbarShown(bool shown) {
-    toolbar_->setVisible(shown);
+    Toolbar1()->setVisible(shown);
 }
 
 } // namespace bw

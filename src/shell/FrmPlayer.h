@@ -52,15 +52,16 @@ public:
     SurfaceWidget* PicPlayer() { return picPlayer_; }
     QLabel* Panel(HandPanel panel);
     QWidget* Control(HandControl control);
-    QMenuBar* MenuBar() { return menuBar_; }
-    QToolBar* Toolbar1() { return toolbar_; }
+    QMenuBar* MenuBar();
+    // Made on first use: see the constructor.
+    QToolBar* Toolbar1();
 
     // The window's place on the screen and its outer size, twips.
     RectTwips OuterRect() const;
     void SetOuterRect(const RectTwips& rect);
     double InnerWidthTwips() const;
     // A control's place inside the window (below the menu bar), twips.
-    RectTwips ControlRect(HandControl control) const;
+    RectTwips ControlRect(HandControl control);
     void SetControlRect(HandControl control, const RectTwips& rect);
     void SetToolbarShown(bool shown);
 
@@ -71,7 +72,7 @@ public:
     // A menu item by its name (mnuOpenGame, ...), or nullptr.
     QAction* MenuItem(const QString& name) const;
     // The toolbar button at a place of the table, 1..9.
-    QAction* ToolbarAction(int button) const { return toolbarActions_[button - 1]; }
+    QAction* ToolbarAction(int button);
     // A toolbar click: the key is compared with the keys of the buttons in
     // order, and the first that matches runs its menu item's handler. A key
     // that matches none does nothing.
@@ -99,8 +100,8 @@ private:
     void RunMenuItem(const QString& name);
     void Activated();
     void ShowDiagnosticView(const std::string& text);
-    QWidget* ClientControl(HandControl control) const;
-    int MenuHeight() const;
+    QWidget* ClientControl(HandControl control);
+    int MenuHeight();
 
     Game& game_;
     HandCommands commands_;
@@ -109,9 +110,10 @@ private:
     bool menuMeasured_ = false;
     MakerDetails maker_;
     QPointer<QWidget> playField_;
-    QMenuBar* menuBar_;
+    QMenuBar* menuBar_ = nullptr;
+    QMenu* menus_[2] = {};
     QWidget* client_;
-    QToolBar* toolbar_;
+    QToolBar* toolbar_ = nullptr;
     QLabel* lblPlayerName_;
     SurfaceWidget* picPlayer_;
     QLabel* panels_[4];

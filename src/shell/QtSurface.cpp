@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace bw {
 
@@ -22,7 +25,7 @@ QImage QtSurface::Picture() const {
     QImage picture(WidthPx(), HeightPx(), QImage::Format_RGB32);
     const Rgb back = BackColor();
     picture.fill(QColor(back.r, back.g, back.b));
-    QPainter(&picture).drawImage(0, 0, Image());
+    QPainter(&picture).drawImage(DrawnLeftPx(), DrawnTopPx(), Image());
     return picture;
 }
 
@@ -72,7 +75,28 @@ void SurfaceWidget::FollowBackColor() {
     setPalette(pal);
 }
 
-void PaintPixels(QPainter& painter, const QImage& pixels, const QRect& part) {
+namespace {
+
+// Each pixel of a row twice over, side by side: the usual zoom.
+void Doubled(const QRgb* from, QRgb* to, int count) {
+    int x = 0;
+#ifdef __SSE2__
+    for (; x + 4 <= count; x += 4) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 2 * x), _mm_unpacklo_epi32(four, four));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 2 * x + 4),
+                         _mm_unpackhi_epi32(four, four));
+    }
+#endif
+    for (; x < count; ++x) {
+        const std::uint64_t twice = from[x] | std::uint64_t{from[x]} << 32;
+        std::memcpy(to + 2 * x, &twice, sizeof twice);
+    }
+}
+
+} // namespace
+
+void PaintPixels(QPainter& painter, const QImage& pixels, QPoint at, const QRect& part) {
     // Nearest neighbour, never a smoothed blend: under a whole-number zoom
     // each pixel becomes a square of screen pixels of its own colour. Only
     // the part to repaint is drawn, straight from the surface's pixels.
@@ -80,7 +104,7 @@ void PaintPixels(QPainter& painter, const QImage& pixels, const QRect& part) {
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1;
     const int factor = qRound(ratio);
     if (factor <= 1 || ratio != factor || pixels.format() != QImage::Format_RGB32) {
-        painter.drawImage(part, pixels, part);
+        painter.drawImage(part.translated(at), pixels, part);
         return;
     }
     // The toolkit's own scaling takes about a dozen instructions a screen
@@ -101,11 +125,7 @@ void PaintPixels(QPainter& painter, const QImage& pixels, const QRect& part) {
                 reinterpret_cast<const QRgb*>(pixels.constScanLine(top + row)) + part.left();
             auto* to = reinterpret_cast<QRgb*>(band.scanLine(row * factor));
             if (factor == 2) {
-                // The usual factor: each pixel stored twice in one write.
-                for (int x = 0; x < part.width(); ++x) {
-                    const std::uint64_t twice = from[x] | std::uint64_t{from[x]} << 32;
-                    std::memcpy(to + 2 * x, &twice, sizeof twice);
-                }
+                Doubled(from, to, part.width());
             } else {
                 for (int x = 0; x < part.width(); ++x)
                     std::fill_n(to + x * factor, factor, from[x]);
@@ -114,7 +134,7 @@ void PaintPixels(QPainter& painter, const QImage& pixels, const QRect& part) {
                 std::memcpy(band.scanLine(row * factor + copy), to,
                             static_cast<size_t>(width) * sizeof(QRgb));
         }
-        painter.drawImage(QPoint(part.left() * factor, top * factor), band,
+        painter.drawImage(QPoint((at.x() + part.left()) * factor, (at.y() + top) * factor), band,
                           QRect(0, 0, width, rows * factor));
     }
     painter.restore();
@@ -124,10 +144,11 @@ void SurfaceWidget::paintEvent(QPaintEvent* event) {
     updatePending_ = false;
     QPainter p(this);
     // Past the drawn part the toolkit has already filled the background.
-    const QImage drawn = surface_.Image();
-    const QRect part = event->rect() & drawn.rect();
+    const QRect drawnRect = surface_.DrawnRect();
+    const QRect part = event->rect() & drawnRect;
     if (!part.isEmpty())
-        PaintPixels(p, drawn, part);
+        PaintPixels(p, surface_.Image(), drawnRect.topLeft(),
+                    part.translated(-drawnRect.topLeft()));
 }
 
 void SurfaceWidget::resizeEvent(QResizeEvent*) {

@@ -20,9 +20,12 @@ public:
     explicit QtSurface(double unitsPerPixel = 1.0);
 
     // The drawn part as an image, without a copy, valid until the next
-    // drawing: it starts at the top left corner, and the rest of the surface
-    // is the background colour.
+    // drawing: it lies at DrawnRect(), and the rest of the surface is the
+    // background colour.
     QImage Image() const;
+    QRect DrawnRect() const {
+        return QRect(DrawnLeftPx(), DrawnTopPx(), DrawnWidthPx(), DrawnHeightPx());
+    }
     // The whole picture, copied.
     QImage Picture() const;
 
@@ -47,7 +50,11 @@ private:
 
 // Paints the part of a surface's pixels (in its own pixels) with the painter
 // of the widget showing it, magnified by the widget's device pixel ratio.
-void PaintPixels(QPainter& painter, const QImage& pixels, const QRect& part);
+// The pixels' top left corner goes to `at` in the widget.
+void PaintPixels(QPainter& painter, const QImage& pixels, QPoint at, const QRect& part);
+inline void PaintPixels(QPainter& painter, const QImage& pixels, const QRect& part) {
+    PaintPixels(painter, pixels, QPoint(0, 0), part);
+}
 
 // A widget showing a QtSurface. It reports pointer moves in the surface's
 // units and a click (one per press and release; a double click does not click

@@ -246,5 +246,57 @@ TEST(RasterSurface, KeepsOnlyTheDrawnPartAndItsStrokesAsItGrows) {
     EXPECT_EQ(CountOther(s, 0, 0, 60, 60, Blue), 0);
 }
 
+// The drawn part lies around the strokes, wherever they fall, and grows to
+// every side without moving them: the picture is the same as on a surface
+// whose drawn part was the whole surface from the start.
+TEST(RasterSurface, DrawnPartFollowsTheStrokesOnEverySide) {
+    RasterSurface s(1.0, 1280, 980);
+    RasterSurface whole(1.0, 1280, 980);
+    s.SetBackColor(Blue);
+    whole.SetBackColor(Blue);
+    whole.FilledBox(0, 0, 1279, 979, Blue);
+    ASSERT_EQ(whole.DrawnWidthPx() * whole.DrawnHeightPx(), 1280 * 980);
+
+    const auto both = [&](auto&& draw) {
+        draw(s);
+        draw(whole);
+        ASSERT_EQ(s.Pixels(), whole.Pixels());
+    };
+    both([](RasterSurface& t) { t.FilledBox(700, 500, 710, 512, Red); });
+    EXPECT_GT(s.DrawnLeftPx(), 500) << "not from the top left corner";
+    EXPECT_GT(s.DrawnTopPx(), 300);
+    EXPECT_LT(s.DrawnWidthPx() * s.DrawnHeightPx(), 200 * 200);
+    // Up and to the left, then out to the right and down, then a circle and
+    // a wide line across the corner of the part drawn so far.
+    both([](RasterSurface& t) { t.Line(90, 40, 130, 60, Black); });
+    EXPECT_LE(s.DrawnLeftPx(), 90);
+    EXPECT_LE(s.DrawnTopPx(), 40);
+    both([](RasterSurface& t) { t.FilledBox(1270, 970, 1279, 979, Green); });
+    both([](RasterSurface& t) {
+        t.SetFillColor(Green);
+        t.Circle(3.5, 900.5, 6, Red);
+        t.SetDrawWidth(2);
+        t.Line(0, 0, 20, 0, Red);
+    });
+    EXPECT_EQ(s.Pixel(705, 505), Red);
+    EXPECT_EQ(s.Pixel(1279, 979), Green);
+
+    // Shrunk through the drawn part and grown again: what lay outside is gone.
+    both([](RasterSurface& t) { t.Resize(705, 600); });
+    both([](RasterSurface& t) { t.Resize(1280, 980); });
+    EXPECT_EQ(s.Pixel(704, 505), Red);
+    EXPECT_EQ(s.Pixel(705, 505), Blue);
+    both([](RasterSurface& t) { t.Resize(50, 30); });
+    both([](RasterSurface& t) { t.Resize(1280, 980); });
+    EXPECT_EQ(s.Pixel(0, 0), Red);
+    EXPECT_EQ(s.Pixel(704, 505), Blue);
+
+    // Cleared, the next stroke starts a new part of its own.
+    s.Clear();
+    s.FilledBox(600, 600, 601, 601, Red);
+    EXPECT_GT(s.DrawnLeftPx(), 500);
+    EXPECT_EQ(CountOther(s, 0, 0, 598, 979, Blue), 0) << "the pen of 2 reaches 599";
+}
+
 } // namespace
 } // namespace bw

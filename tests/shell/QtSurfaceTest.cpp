@@ -123,5 +123,32 @@ TEST(QtSurface, MagnifiedPartShowsEveryPixelAsAWholeSquare) {
             }
 }
 
+// A drawn part away from the widget's corner is shown at its place, also
+// magnified.
+TEST(QtSurface, DrawnPartAwayFromTheCornerShowsInPlace) {
+    SurfaceWidget widget(1.0);
+    widget.resize(400, 300);
+    QtSurface& s = widget.surface();
+    s.SetBackColor(PaletteColor(9));
+    s.FilledBox(250, 200, 270, 230, PaletteColor(12));
+    s.Line(130, 90, 160, 120, PaletteColor(15));
+    ASSERT_GT(s.DrawnLeftPx(), 0);
+    const QImage picture = s.Picture();
+    EXPECT_EQ(picture.pixel(250, 200), Packed(PaletteColor(12)));
+    EXPECT_EQ(picture.pixel(249, 200), Packed(PaletteColor(9)));
+    for (int factor : {1, 2, 3}) {
+        QImage screen(400 * factor, 300 * factor, QImage::Format_RGB32);
+        screen.setDevicePixelRatio(factor);
+        screen.fill(Packed(PaletteColor(9)));
+        widget.render(&screen);
+        int wrong = 0;
+        for (int y = 0; y < screen.height(); ++y)
+            for (int x = 0; x < screen.width(); ++x)
+                if (screen.pixel(x, y) != picture.pixel(x / factor, y / factor))
+                    ++wrong;
+        EXPECT_EQ(wrong, 0) << "factor " << factor;
+    }
+}
+
 } // namespace
 } // namespace bw
