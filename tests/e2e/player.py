@@ -698,12 +698,12 @@ class Person:
         line = len(self.line.all_placed())
         missing = 28 - hand - computer - bones - line
         if missing == 0:
-            self.strip_cell_erased = False
+            self.strip_cells_erased = 0
             return
-        if missing == 1 and getattr(self, "strip_cell_erased", False):
-            # The domino the computer found when its hand was full stays in the
+        if 0 < missing <= getattr(self, "strip_cells_erased", 0):
+            # A domino the computer found when its hand was full stays in the
             # boneyard, but its square stays erased until the strip is drawn
-            # again.
+            # again; the computer can find two in a row.
             return
         hidden = [side for side in "LR" if not self.line.lost[side] and
                   all(look.hidden(p[0]) for p in (self.line.predict(side, d) for d in (0, 1)) if p)]
@@ -723,7 +723,7 @@ class Person:
         box = self.message_box(look.windows)
         self.log(f'a message box "{box[5]}" came up; OK')
         if "The Computer Exceeded" in box[5]:
-            self.strip_cell_erased = True
+            self.strip_cells_erased = getattr(self, "strip_cells_erased", 0) + 1
         self.x.focus(box[0])
         self.x.key("Return")
         self.wait_for("the message box to close", lambda: not self.message_box())
