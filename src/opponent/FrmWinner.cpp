@@ -4,7 +4,7 @@
 #include "core/Game.h"
 #include "core/Rounding.h"
 #include "shell/Fonts.h"
-#include "shell/QtStacking.h"
+#include "shell/OwnerWindow.h"
 #include "shell/WindowStyle.h"
 
 #include <QCloseEvent>
@@ -108,10 +108,7 @@ public:
     void Show(const std::string& message, int widthPx) override {
         message_ = message;
         widthPx_ = widthPx;
-        KeepAboveGameWindows(this);
-        show();
-        raise();
-        activateWindow();
+        ShowOverGameWindow(this);
         // Not every platform activates a window it shows; the text must be
         // there all the same.
         Activate();

@@ -7,8 +7,8 @@
 #include "shell/Fonts.h"
 #include "shell/FrmDominos.h"
 #include "shell/FrmPlayer.h"
+#include "shell/OwnerWindow.h"
 #include "shell/PlayKeys.h"
-#include "shell/QtStacking.h"
 #include "shell/WindowStyle.h"
 #include "store/frmTitle.h"
 
@@ -61,13 +61,14 @@ App::App(AppOptions options) : options_(std::move(options)), random_(MakeRandom(
     game_->ProgramFolder = options_.ProgramFolder;
     game_->HelpFolder = options_.HelpFolder;
     playField_ = std::make_unique<FrmDominos>();
-    hand_ = std::make_unique<FrmPlayer>(*game_);
+    // The hand window is a panel of the play field, above the board; every
+    // other window is tied to the play field, the game's one window.
+    hand_ = std::make_unique<FrmPlayer>(*game_, playField_.get());
     host_.SetWindows(playField_.get(), hand_.get());
-    // The hand window and every dialog stay above the full-screen field (the
-    // hand window's own tie is made in Start, once the field is painted).
-    SetGameWindows(playField_.get(), hand_.get());
-    // Minimising the hand window hides the play field; restoring shows it.
-    hand_->SetPlayField(playField_.get());
+    SetGameWindow(playField_.get());
+    // Closing the game's window by the desktop's own means (Alt+F4, its
+    // close item) is the hand window's close box: the exit command.
+    playField_->SetOnClose([this] { hand_->close(); });
     // The settings dialog follows the play field's lock and lends its sample
     // domino to the host.
     conditions_.playField = playField_.get();
@@ -138,9 +139,6 @@ bool App::Start() {
     // screen, so that its making does not hold up the first picture; it
     // shows over the field a moment later.
     WaitForFirstPaint(playField_->PicPlayField());
-    // The hand window is tied above the field before it is first shown; its
-    // window in the window system is made then, not before the first picture.
-    KeepAboveGameWindows(hand_.get());
     if (!(options_.ChooseName ? options_.ChooseName(*game_) : RunNameChooser(*game_)))
         return false;
 

@@ -1,7 +1,9 @@
 #include "shell/FrmDominos.h"
 #include "shell/Fonts.h"
+#include "shell/Images.h"
 #include "shell/WindowStyle.h"
 
+#include <QCloseEvent>
 #include <QTime>
 #include <QTimer>
 
@@ -28,6 +30,8 @@ QLabel* MakeStripLabel(const QString& text, QWidget* parent) {
 FrmDominos::FrmDominos(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
     setWindowTitle(ProgramTitleText());
     setObjectName(QStringLiteral("FrmDominos"));
+    // The game's entry in the taskbar.
+    setWindowIcon(ProgramIcon());
 
     picPlayField_ = new SurfaceWidget(1.0, this);
     picPlayField_->setObjectName(QStringLiteral("PicPlayField"));
@@ -97,6 +101,12 @@ void FrmDominos::LayOutStatusBar() {
         x += contents;
     }
     panels_[3]->setGeometry(x, 0, std::max(statusBar_->width() - x, 60), height);
+}
+
+void FrmDominos::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (onClose_)
+        onClose_();
 }
 
 void FrmDominos::UpdateClock() {

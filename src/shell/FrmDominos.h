@@ -1,11 +1,13 @@
-// The play-field window: in the window system's full-screen state, borderless,
-// with the play field, the boneyard strip and the status bar.
+// The play-field window, the game's one window: in the window system's
+// full-screen state, borderless, with the play field, the boneyard strip, the
+// status bar and, above them, the hand window as a panel.
 #pragma once
 
 #include "shell/QtSurface.h"
 
 #include <QLabel>
 #include <QWidget>
+#include <functional>
 
 namespace bw {
 
@@ -25,6 +27,11 @@ public:
     QWidget* StatusBar1() { return statusBar_; }
     QLabel* Panel(int panel) { return panels_[panel - 1]; }
     void SetPanelText(int panel, const QString& text);
+    // What closing the window by the desktop's means runs; the window stays.
+    void SetOnClose(std::function<void()> onClose) { onClose_ = std::move(onClose); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void UpdateClock();
@@ -36,6 +43,7 @@ private:
     QLabel* lblComputer_;
     QWidget* statusBar_;
     QLabel* panels_[4];
+    std::function<void()> onClose_;
 };
 
 } // namespace bw

@@ -7,20 +7,19 @@
 #include "shell/DiagnosticViews.h"
 #include "shell/Fonts.h"
 #include "shell/Images.h"
-#include "shell/QtStacking.h"
+#include "shell/OwnerWindow.h"
 #include "shell/WindowStyle.h"
 #include "shell/frmAuthor.h"
 #include "store/ExitCommand.h"
 #include "store/FrmTab1.h"
 #include "store/SavedGame.h"
-#include <QCoreApplication>
-
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
-#include <QTimer>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
 #include <QToolButton>
-#include <QWindowStateChangeEvent>
 
 namespace bw {
 
@@ -28,11 +27,12 @@ namespace {
 
 constexpr double ToolbarHeightTwips = 525;
 // The outer sizes the layouts give (2595 twips high with the toolbar) include
-// the caption, menu bar and borders the window was drawn with: 690 twips in
-// height above and below the 1905 twips high client. The client is laid out
-// from the outer height less these, whatever frame a window manager adds, so
-// a layout comes out the same however it was reached.
+// the caption and the menu bar above the 1905 twips high client: 690 twips,
+// 46 pixels. The window draws its own caption, as high as is left of these
+// once the menu bar has its height, so the outer size is the layouts' own.
 constexpr double DesignFrameHeightTwips = 690;
+// The title bar's colours: the classic dark blue with white text.
+const QColor CaptionBlue(0, 0, 128);
 constexpr int ToolbarImagePx = 24;
 
 // The diagnostic items, in the order the activation hides them.
@@ -51,6 +51,79 @@ QLabel* MakePanel(QWidget* parent, const char* name, double left, double top, do
 }
 
 } // namespace
+
+// The caption strip: the title, the minimise and close boxes; the window is
+// dragged by it. Drawn by the game, so it has the same height and look on
+// every desktop.
+class HandCaption : public QWidget {
+public:
+    HandCaption(QWidget* parent, std::function<void()> minimise, std::function<void()> close,
+                std::function<void()> dropped)
+        : QWidget(parent), dropped_(std::move(dropped)) {
+        setObjectName(QStringLiteral("Caption"));
+        minimise_ = MakeBox("CaptionMinimise", QStyle::SP_TitleBarMinButton, std::move(minimise));
+        close_ = MakeBox("CaptionClose", QStyle::SP_TitleBarCloseButton, std::move(close));
+    }
+
+    QToolButton* MinimiseBox() { return minimise_; }
+    QToolButton* CloseBox() { return close_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), CaptionBlue);
+        painter.setPen(Qt::white);
+        painter.setFont(SansSerif(8.25, true));
+        const QRect text(4, 0, minimise_->x() - 6, height());
+        painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, parentWidget()->windowTitle());
+    }
+
+    void resizeEvent(QResizeEvent*) override {
+        // Two boxes at the right end, square, two pixels in from the edges.
+        const int side = std::max(8, height() - 4);
+        close_->setGeometry(width() - 2 - side, 2, side, side);
+        minimise_->setGeometry(close_->x() - 2 - side, 2, side, side);
+    }
+
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() != Qt::LeftButton)
+            return;
+        dragging_ = true;
+        grabbedAt_ = event->globalPosition().toPoint() - parentWidget()->pos();
+    }
+
+    void mouseMoveEvent(QMouseEvent* event) override {
+        if (dragging_)
+            parentWidget()->move(event->globalPosition().toPoint() - grabbedAt_);
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() != Qt::LeftButton || !dragging_)
+            return;
+        dragging_ = false;
+        // Let go, the window goes back inside the field if it was dragged out.
+        if (dropped_)
+            dropped_();
+    }
+
+private:
+    QToolButton* MakeBox(const char* name, QStyle::StandardPixmap picture,
+                         std::function<void()> run) {
+        auto* box = new QToolButton(this);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setIcon(style()->standardIcon(picture, nullptr, box));
+        box->setFocusPolicy(Qt::NoFocus);
+        box->setAutoFillBackground(true);
+        connect(box, &QToolButton::clicked, this, [run = std::move(run)] { run(); });
+        return box;
+    }
+
+    std::function<void()> dropped_;
+    QToolButton* minimise_;
+    QToolButton* close_;
+    bool dragging_ = false;
+    QPoint grabbedAt_;
+};
 
 const ToolbarButton Toolbar1Buttons[9] = {
     {"Open A Previous Game", "Open A Previous Game", 1, "mnuOpenGame"},
@@ -77,16 +150,18 @@ HandCommands HandCommands::Real() {
     return c;
 }
 
-// The window is kept above the others. The hint is given once, as the window
-// is made: setting it on a shown window hides it, shows it again and
-// activates it, which would run the activation handler in a circle.
+// A panel inside the play-field window, above the board: it stands where the
+// game puts it and above the field on every desktop, with no window manager
+// to ask. Without a parent (in tests) it is a window of its own.
 FrmPlayer::FrmPlayer(Game& game, QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                          Qt::WindowTitleHint | Qt::CustomizeWindowHint |
-                          Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint),
-      game_(game), commands_(HandCommands::Real()), maker_(BuildMakerDetails()) {
+    : QWidget(parent), game_(game), commands_(HandCommands::Real()), maker_(BuildMakerDetails()) {
     setObjectName(QStringLiteral("FrmPlayer"));
     setWindowTitle(ProgramTitleText());
+    // Hidden until the start-up shows it, also when the field is shown.
+    hide();
+    caption_ = new HandCaption(
+        this, [this] { MinimiseBox(); }, [this] { close(); },
+        [this] { KeepHandWindowOnScreen(game_); });
     // The icon is read when the window is first shown (see event()).
 
     // The menu bar is made when the window is first shown or asked for (see
@@ -122,9 +197,11 @@ FrmPlayer::FrmPlayer(Game& game, QWidget* parent)
 
     BuildMenus();
 
-    // The menu bar is measured when the window is first shown (see event()).
-    client_->setGeometry(0, 0, Px(4620), Px(1905));
-    setFixedSize(Px(4620), Px(1905));
+    // The menu bar is measured when the window is first shown (see event());
+    // until then the caption takes the whole frame's height.
+    client_->setGeometry(0, FrameHeightPx(), Px(4620), Px(1905));
+    caption_->setGeometry(0, 0, Px(4620), FrameHeightPx());
+    setFixedSize(Px(4620), FrameHeightPx() + Px(1905));
     move(Px(2250), Px(4065));
 
     // The pointer's last place over the hand is what a click selects.
@@ -255,7 +332,7 @@ QMenuBar* FrmPlayer::MenuBar() {
         menuBar_->lower();
         for (QMenu* menu : menus_)
             menuBar_->addMenu(menu);
-        menuBar_->setGeometry(0, 0, width(), MenuHeight());
+        menuBar_->setGeometry(0, CaptionHeight(), width(), MenuHeight());
         menuBar_->setVisible(true);
     }
     return menuBar_;
@@ -303,7 +380,7 @@ void FrmPlayer::AboutCommand() {
     hide();
     {
         frmAuthor about(maker_);
-        KeepAboveGameWindows(&about);
+        OpenOverGameWindow(&about);
         about.exec();
     }
     show();
@@ -318,10 +395,7 @@ bool FrmPlayer::event(QEvent* event) {
         // The menu bar's height needs its font: measured now, before the
         // window reaches the screen, the client goes below it.
         menuMeasured_ = true;
-        const int menuHeight = MenuHeight();
-        MenuBar()->setGeometry(0, 0, width(), menuHeight);
-        client_->move(0, menuHeight);
-        setFixedSize(width(), menuHeight + client_->height());
+        LayOutFrame(width());
         setWindowIcon(ProgramIcon());
         size_t index = 0;
         for (const ToolbarButton& button : Toolbar1Buttons) {
@@ -330,7 +404,10 @@ bool FrmPlayer::event(QEvent* event) {
             ++index;
         }
     }
-    if (event->type() == QEvent::WindowActivate)
+    // Shown, or the game's window activated, counts as the window's own
+    // activation; the game's window losing the keyboard as its own losing it.
+    if (event->type() == QEvent::WindowActivate ||
+        (event->type() == QEvent::Show && !event->spontaneous()))
         Activated();
     else if (event->type() == QEvent::WindowDeactivate)
         KeepHandWindowOnScreen(game_);
@@ -344,29 +421,11 @@ void FrmPlayer::Activated() {
         items_[QString::fromLatin1(name)]->setVisible(false);
 }
 
-void FrmPlayer::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::WindowStateChange && playField_) {
-        const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-        if (isMinimized())
-            playField_->hide();
-        else if ((change->oldState() & Qt::WindowMinimized) &&
-                 !(windowState() & Qt::WindowMaximized)) {
-            // The field first, then this window above it. While the field
-            // was hidden a window manager may have dropped this window's tie
-            // to it; showing this window again ties it anew, above the field.
-            // A window manager drops the full-screen state of a hidden window.
-            playField_->showFullScreen();
-            QTimer::singleShot(0, this, [this] {
-                if (isMinimized() || !isVisible())
-                    return;
-                hide();
-                show();
-                raise();
-                activateWindow();
-            });
-        }
-    }
-    QWidget::changeEvent(event);
+void FrmPlayer::MinimiseBox() {
+    // The game's one window goes to the taskbar, field and all; the player
+    // brings it back from there. Nothing waits for the window system to
+    // report the new state: some never do.
+    window()->showMinimized();
 }
 
 void FrmPlayer::closeEvent(QCloseEvent* event) {
@@ -379,7 +438,26 @@ void FrmPlayer::closeEvent(QCloseEvent* event) {
 
 int FrmPlayer::MenuHeight() {
     // Until the window is first shown nothing lies under the menu bar.
-    return menuMeasured_ ? MenuBar()->sizeHint().height() : 0;
+    return menuMeasured_ ? std::min(MenuBar()->sizeHint().height(), FrameHeightPx() - 8) : 0;
+}
+
+int FrmPlayer::FrameHeightPx() {
+    return Px(DesignFrameHeightTwips);
+}
+
+int FrmPlayer::CaptionHeight() {
+    return FrameHeightPx() - MenuHeight();
+}
+
+void FrmPlayer::LayOutFrame(int width) {
+    const int captionHeight = CaptionHeight();
+    caption_->setGeometry(0, 0, width, captionHeight);
+    if (menuBar_ != nullptr)
+        menuBar_->setGeometry(0, captionHeight, width, MenuHeight());
+}
+
+QToolButton* FrmPlayer::CaptionBox(bool close) {
+    return close ? caption_->CloseBox() : caption_->MinimiseBox();
 }
 
 QLabel* FrmPlayer::Panel(HandPanel panel) {
@@ -415,24 +493,21 @@ QWidget* FrmPlayer::Control(HandControl control) {
 }
 
 RectTwips FrmPlayer::OuterRect() const {
-    const QRect frame = frameGeometry();
-    return {Twips(frame.x()), Twips(frame.y()), Twips(frame.width()),
-            Twips(client_->height()) + DesignFrameHeightTwips};
+    // The caption and menu bar are the window's own: its geometry is the
+    // outer rectangle.
+    const QRect g = geometry();
+    return {Twips(g.x()), Twips(g.y()), Twips(g.width()), Twips(g.height())};
 }
 
 void FrmPlayer::SetOuterRect(const RectTwips& rect) {
-    // Side borders are thin and the rules never widen the window from its
-    // own width, so the width is the frame's.
-    const int clientWidth = std::max(1, Px(rect.Width) - (frameGeometry().width() - width()));
-    const int clientHeight = std::max(1, Px(rect.Height - DesignFrameHeightTwips));
-    const int menuHeight = MenuHeight();
-    if (menuBar_ != nullptr)
-        menuBar_->setGeometry(0, 0, clientWidth, menuHeight);
-    client_->setGeometry(0, menuHeight, clientWidth, clientHeight);
+    const int width = std::max(1, Px(rect.Width));
+    const int clientHeight = std::max(1, Px(rect.Height) - FrameHeightPx());
+    LayOutFrame(width);
+    client_->setGeometry(0, FrameHeightPx(), width, clientHeight);
     // The toolbar spans the whole width, also when the hand widens it.
     if (toolbar_ != nullptr)
-        toolbar_->setGeometry(0, 0, clientWidth, toolbar_->height());
-    setFixedSize(clientWidth, menuHeight + clientHeight);
+        toolbar_->setGeometry(0, 0, width, toolbar_->height());
+    setFixedSize(width, FrameHeightPx() + clientHeight);
     move(Px(rect.Left), Px(rect.Top));
 }
 

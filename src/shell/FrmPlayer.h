@@ -1,5 +1,7 @@
 // The hand window: the player's dominoes, the four 3-D panels, the menus and
-// the toolbar. Places are kept in twips and converted in one place.
+// the toolbar, under a caption strip of its own. It is a panel inside the
+// play-field window, not a window of the window system. Places are kept in
+// twips and converted in one place.
 #pragma once
 
 #include "core/Host.h"
@@ -12,6 +14,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -20,6 +23,7 @@
 namespace bw {
 
 struct Game;
+class HandCaption;
 
 // The procedures the hand window's commands run. The real ones by default; a
 // test puts in its own to see which command a click reaches.
@@ -56,7 +60,8 @@ public:
     // Made on first use: see the constructor.
     QToolBar* Toolbar1();
 
-    // The window's place on the screen and its outer size, twips.
+    // The window's place in the play field and its outer size (caption and
+    // menu bar included), twips.
     RectTwips OuterRect() const;
     void SetOuterRect(const RectTwips& rect);
     double InnerWidthTwips() const;
@@ -65,8 +70,9 @@ public:
     void SetControlRect(HandControl control, const RectTwips& rect);
     void SetToolbarShown(bool shown);
 
-    // The play-field window, hidden while this window is minimised.
-    void SetPlayField(QWidget* playField) { playField_ = playField; }
+    // The caption's minimise box (false) or close box (true).
+    QToolButton* CaptionBox(bool close);
+    int CaptionHeight();
     void SetCommands(HandCommands commands) { commands_ = std::move(commands); }
 
     // A menu item by its name (mnuOpenGame, ...), or nullptr.
@@ -89,7 +95,6 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -102,6 +107,9 @@ private:
     void ShowDiagnosticView(const std::string& text);
     QWidget* ClientControl(HandControl control);
     int MenuHeight();
+    static int FrameHeightPx();
+    void LayOutFrame(int width);
+    void MinimiseBox();
 
     Game& game_;
     HandCommands commands_;
@@ -109,7 +117,7 @@ private:
     bool picturesLoaded_ = false;
     bool menuMeasured_ = false;
     MakerDetails maker_;
-    QPointer<QWidget> playField_;
+    HandCaption* caption_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     QMenu* menus_[2] = {};
     QWidget* client_;

@@ -1,6 +1,6 @@
 #include "shell/HelpViewer.h"
 #include "shell/Images.h"
-#include "shell/QtStacking.h"
+#include "shell/OwnerWindow.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -20,7 +20,7 @@ constexpr int ViewerHeightPx = 440;
 
 HelpViewer::HelpViewer(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
+                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(QStringLiteral("Bonewick Help"));
     setWindowIcon(ProgramIcon());
@@ -55,10 +55,7 @@ bool HelpViewer::OpenContents(const QString& path) {
     browser_->setHtml(QString::fromUtf8(file.readAll()));
     browser_->moveCursor(QTextCursor::Start);
     browser_->ensureCursorVisible();
-    KeepAboveGameWindows(this);
-    show();
-    raise();
-    activateWindow();
+    ShowOverGameWindow(this);
     return true;
 }
 

@@ -3,7 +3,7 @@
 #include "shell/Fonts.h"
 #include "shell/FrmDominos.h"
 #include "shell/FrmPlayer.h"
-#include "shell/QtStacking.h"
+#include "shell/OwnerWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -79,7 +79,8 @@ void QtHost::HideHandWindow() {
 }
 
 bool QtHost::HandWindowMinimized() const {
-    return hand_->isMinimized();
+    // The hand window goes to the taskbar with the game's window.
+    return hand_->window()->isMinimized();
 }
 
 double QtHost::HandWindowInnerWidth() const {
@@ -102,11 +103,17 @@ void QtHost::EnablePicPlayer(bool enabled) {
     hand_->PicPlayer()->setEnabled(enabled);
 }
 
+// The hand window lives in the game's window: its area is the "screen" the
+// hand window is kept on, full screen or not.
 double QtHost::ScreenWidthTwips() const {
+    if (playField_ != nullptr)
+        return Twips(playField_->width());
     return Twips(QGuiApplication::primaryScreen()->geometry().width());
 }
 
 double QtHost::ScreenHeightTwips() const {
+    if (playField_ != nullptr)
+        return Twips(playField_->height());
     return Twips(QGuiApplication::primaryScreen()->geometry().height());
 }
 
@@ -127,7 +134,7 @@ void QtHost::Pause(float seconds) {
 void QtHost::MessageBox(const std::string& text, const std::string& title, MessageIcon icon) {
     QMessageBox box(icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::NoIcon,
                     DisplayText(title), DisplayText(text), QMessageBox::Ok);
-    KeepAboveGameWindows(&box);
+    OpenOverGameWindow(&box);
     box.exec();
 }
 
@@ -178,7 +185,7 @@ std::string QtHost::AskSaveFileName(const std::string& title, const std::string&
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QString::fromStdString(defaultExt));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    KeepAboveGameWindows(&dialog);
+    OpenOverGameWindow(&dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().first().toStdString();
@@ -192,7 +199,7 @@ std::string QtHost::AskOpenFileName(const std::string& title, const std::string&
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(QString::fromStdString(defaultExt));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    KeepAboveGameWindows(&dialog);
+    OpenOverGameWindow(&dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().first().toStdString();

@@ -4,7 +4,7 @@
 #include "render/Painters.h"
 #include "render/Views.h"
 #include "shell/Fonts.h"
-#include "shell/QtStacking.h"
+#include "shell/OwnerWindow.h"
 #include "shell/QtSurface.h"
 #include "shell/WindowStyle.h"
 #include "store/FrmControls.h"
@@ -415,10 +415,7 @@ void FrmTab1::ShowDialog() {
     // 6. The score option of GameScore; any other value leaves them as they are.
     if (const int choice = ScoreChoiceOf(s.GameScore); choice >= 0)
         optScore_[choice]->setChecked(true);
-    KeepAboveGameWindows(this);
-    show();
-    raise();
-    activateWindow();
+    ShowOverGameWindow(this);
 }
 
 void FrmTab1::RefreshToday() {

@@ -1,7 +1,7 @@
 #include "store/frmTitle.h"
 #include "core/Game.h"
 #include "shell/Fonts.h"
-#include "shell/QtStacking.h"
+#include "shell/OwnerWindow.h"
 #include "shell/WindowStyle.h"
 #include "store/FrmControls.h"
 #include "store/NameChooser.h"
@@ -37,7 +37,7 @@ bool TypesACharacter(const QString& text) {
 
 bool RunNameChooser(Game& game) {
     frmTitle chooser(game);
-    KeepAboveGameWindows(&chooser);
+    OpenOverGameWindow(&chooser);
     return chooser.exec() == QDialog::Accepted;
 }
 

@@ -377,43 +377,45 @@ TEST_F(FrmPlayerTest, ActivationSetsTheHelpWindowAndTheHelpFile) {
     EXPECT_EQ(hand.HelpSystem().HelpFile(), folder.path().toStdString() + "/BONEWI~1.HLP");
 }
 
-// Counts the times a window is shown.
-class ShowCounter : public QObject {
-public:
-    int shows = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Show)
-            ++shows;
-        return false;
-    }
-};
-
-TEST_F(FrmPlayerTest, StaysOnTopWithoutBeingShownAgainWhenActivated) {
-    EXPECT_TRUE(hand.windowFlags() & Qt::WindowStaysOnTopHint);
-    QWidget other;
-    ASSERT_TRUE(Activate(&hand));
-    const QRect place = hand.frameGeometry();
-    ShowCounter counter;
-    hand.installEventFilter(&counter);
-    for (int round = 0; round < 3; ++round) {
-        ASSERT_TRUE(Activate(&other));
-        ASSERT_TRUE(Activate(&hand));
-    }
-    hand.removeEventFilter(&counter);
-    EXPECT_EQ(counter.shows, 0);
-    EXPECT_EQ(hand.frameGeometry(), place);
-    EXPECT_TRUE(hand.windowFlags() & Qt::WindowStaysOnTopHint);
+TEST_F(FrmPlayerTest, CaptionHasTheTitleAndOnlyMinimiseAndCloseBoxes) {
+    FrmDominos field;
+    FrmPlayer panel(game, &field);
+    EXPECT_FALSE(panel.isWindow());
+    EXPECT_EQ(panel.windowTitle(), QStringLiteral("Bonewick"));
+    QList<QToolButton*> boxes;
+    for (QToolButton* box : panel.CaptionBox(false)->parentWidget()->findChildren<QToolButton*>())
+        boxes.append(box);
+    EXPECT_EQ(boxes.size(), 2);
+    EXPECT_TRUE(boxes.contains(panel.CaptionBox(false)));
+    EXPECT_TRUE(boxes.contains(panel.CaptionBox(true)));
 }
 
-TEST_F(FrmPlayerTest, MinimisingHidesThePlayFieldAndRestoringShowsIt) {
-    QWidget playField;
-    hand.SetPlayField(&playField);
-    playField.show();
-    hand.show();
-    hand.setWindowState(Qt::WindowMinimized);
-    EXPECT_FALSE(playField.isVisible());
-    hand.setWindowState(Qt::WindowNoState);
-    EXPECT_TRUE(playField.isVisible());
+TEST_F(FrmPlayerTest, MinimiseBoxMinimisesTheGameWindowWithTheField) {
+    FrmDominos field;
+    FrmPlayer panel(game, &field);
+    field.show();
+    panel.show();
+    QTest::mouseClick(panel.CaptionBox(false), Qt::LeftButton);
+    EXPECT_TRUE(field.isMinimized());
+    EXPECT_TRUE(panel.isVisible()) << "it goes with the window, not on its own";
+    EXPECT_TRUE(ran.empty());
+}
+
+TEST_F(FrmPlayerTest, CloseBoxAndClosingTheGameWindowRunTheExitCommand) {
+    FrmDominos field;
+    FrmPlayer panel(game, &field);
+    HandCommands commands;
+    commands.Exit = [this](Game&) { ran.push_back("Exit"); };
+    panel.SetCommands(commands);
+    field.SetOnClose([&panel] { panel.close(); });
+    field.show();
+    panel.show();
+    QTest::mouseClick(panel.CaptionBox(true), Qt::LeftButton);
+    EXPECT_EQ(ran, std::vector<std::string>{"Exit"});
+    EXPECT_TRUE(panel.isVisible()) << "the exit command ends the program, not the close";
+    field.close();
+    EXPECT_EQ(ran, (std::vector<std::string>{"Exit", "Exit"}));
+    EXPECT_TRUE(field.isVisible());
 }
 
 TEST_F(FrmPlayerTest, ClosingTheWindowClosesTheHelpThenRunsTheExitCommand) {
@@ -429,9 +431,11 @@ TEST_F(FrmPlayerTest, ClosingTheWindowClosesTheHelpThenRunsTheExitCommand) {
 // The hand window with the real host and the real commands.
 class QtHandWindowTest : public ::testing::Test {
 protected:
-    QtHandWindowTest() : random(1), game(host, random), hand(game) {
+    QtHandWindowTest() : random(1), game(host, random), hand(game, &field) {
         host.SetWindows(&field, &hand);
         host.SetEndProgram([] {});
+        field.LayOut(QRect(0, 0, 640, 480));
+        field.show();
     }
 
     int Top(HandControl control) { return hand.Control(control)->y(); }
@@ -454,7 +458,7 @@ TEST_F(QtHandWindowTest, HidingAndShowingTheToolbarRestoresTheFixedLayout) {
         RectTwips window = hand.OuterRect();
         window.Height = height;
         hand.SetOuterRect(window);
-        const int heightBefore = hand.frameGeometry().height();
+        const int heightBefore = hand.geometry().height();
         int topsBefore[6];
         for (int i = 0; i < 6; ++i)
             topsBefore[i] = Top(moved[i]);
@@ -465,7 +469,7 @@ TEST_F(QtHandWindowTest, HidingAndShowingTheToolbarRestoresTheFixedLayout) {
         EXPECT_EQ(hand.ControlRect(HandControl::Toolbar1).Height, 525) << "kept while hidden";
         for (int i = 0; i < 6; ++i)
             EXPECT_EQ(Top(moved[i]), topsBefore[i] - Px(525)) << i;
-        EXPECT_EQ(hand.frameGeometry().height(), heightBefore - Px(525));
+        EXPECT_EQ(hand.geometry().height(), heightBefore - Px(525));
 
         ClickMenuItem(hand, "mnuToolBar");
         EXPECT_EQ(game.state.ToolbarVisible, True);
@@ -477,31 +481,27 @@ TEST_F(QtHandWindowTest, HidingAndShowingTheToolbarRestoresTheFixedLayout) {
     }
 }
 
-TEST_F(QtHandWindowTest, LosingTheFocusMovesTheWindowBackOnTheScreen) {
-    QWidget other;
+// The window is dragged by its caption; let go partly outside the game's
+// window, it goes back inside.
+TEST_F(QtHandWindowTest, DroppingTheWindowPartlyOutsideMovesItBackInside) {
     ASSERT_TRUE(Activate(&hand));
-    RectTwips window = hand.OuterRect();
-    window.Left = -750;
-    window.Top = -300;
-    hand.SetOuterRect(window);
-    ASSERT_EQ(hand.frameGeometry().topLeft(), QPoint(-50, -20));
-    ASSERT_TRUE(Activate(&other));
-    EXPECT_EQ(hand.frameGeometry().topLeft(), QPoint(0, 0));
-
-    ASSERT_TRUE(Activate(&hand));
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    window = hand.OuterRect();
-    window.Left = Twips(screen.width() - 40);
-    window.Top = Twips(screen.height() - 30);
-    hand.SetOuterRect(window);
-    ASSERT_TRUE(Activate(&other));
-    const QRect frame = hand.frameGeometry();
-    EXPECT_EQ(frame.right() + 1, screen.width());
-    // The height the rules see is the designed outer height, whatever the
-    // frame: that one ends at the screen's bottom, the real window within it.
-    window = hand.OuterRect();
-    EXPECT_EQ(window.Top + window.Height, Twips(screen.height()));
-    EXPECT_LE(frame.bottom() + 1, screen.height());
+    ApplyToolbarLayout(game);
+    QWidget* caption = hand.CaptionBox(false)->parentWidget();
+    const auto drag = [&](QPoint by) {
+        const QPoint grip(40, caption->height() / 2);
+        QTest::mousePress(caption, Qt::LeftButton, {}, grip);
+        QTest::mouseMove(caption, grip + by);
+        QTest::mouseRelease(caption, Qt::LeftButton, {}, grip + by);
+    };
+    hand.move(100, 100);
+    drag(QPoint(-30, 0));
+    EXPECT_EQ(hand.pos(), QPoint(70, 100)) << "inside: left where it was dropped";
+    drag(QPoint(-150, -140));
+    EXPECT_EQ(hand.pos(), QPoint(0, 0));
+    drag(QPoint(600, 500));
+    EXPECT_EQ(hand.geometry().right() + 1, 640);
+    EXPECT_EQ(hand.geometry().bottom() + 1, 480);
+    EXPECT_EQ(hand.OuterRect().Top + hand.OuterRect().Height, 480 * 15);
 }
 
 // The toolbar-hidden layout is the same whether the player's stored setting

@@ -42,12 +42,22 @@ TEST(Startup, LaysThePlayFieldOverTheWholeScreen) {
     EXPECT_EQ(window->geometry(), screen);
     EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
     // The window system's full-screen state, no frame drawn around it; the
-    // hand window is kept above it as its transient.
+    // hand window is a panel inside it, and the game's only window.
     EXPECT_TRUE(window->windowState() & Qt::WindowFullScreen);
-    ASSERT_NE(app.hand()->windowHandle(), nullptr);
-    EXPECT_EQ(app.hand()->windowHandle()->transientParent(), window->windowHandle());
-    EXPECT_TRUE(app.hand()->windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_FALSE(app.hand()->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(app.hand()->isWindow());
+    EXPECT_EQ(app.hand()->window(), window);
+    QWidgetList shown;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            shown.append(w);
+    EXPECT_EQ(shown, QWidgetList{window});
+    // Under the pick grid, centred, its caption and menu bar inside its
+    // outer 2595 twips.
+    const RectTwips hand = app.hand()->OuterRect();
+    EXPECT_EQ(hand.Top, 280 * 15);
+    EXPECT_EQ(hand.Height, 2595);
+    EXPECT_EQ(app.hand()->geometry().height(), 173);
+    EXPECT_NEAR(hand.Left + hand.Width / 2, screen.width() * 15 / 2.0, 15);
 
     // The strip sits on the status bar, 23 pixels high, the field above it.
     QWidget* strip = window->PicBoneyard();
