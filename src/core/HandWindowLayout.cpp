@@ -1,5 +1,7 @@
 #include "core/HandWindowLayout.h"
 
+#include <algorithm>
+
 namespace bw {
 
 namespace {
@@ -60,12 +62,18 @@ void ToolBarCommand(Game& game) {
         ShowToolbarLayout(game);
 }
 
-RectTwips HandWindowPlayingPlace(double screenWidthTwips, RectTwips window) {
+RectTwips HandWindowPlayingPlace(double screenWidthTwips, double screenHeightTwips,
+                                 RectTwips window) {
     constexpr double TwipsPerPx = 15;
+    // The window stands below its top on any screen the game runs on; the
+    // height plays no part in the choice.
+    (void)screenHeightTwips;
+    const double atRightEdge = screenWidthTwips - window.Width;
     window.Top = HandWindowPlayingTopPx * TwipsPerPx;
-    const double rightOfLine = (LineReachRightPx + HandWindowMarginPx) * TwipsPerPx;
-    if (rightOfLine + window.Width + HandWindowMarginPx * TwipsPerPx <= screenWidthTwips)
-        window.Left = rightOfLine;
+    if (atRightEdge >= LineReachRightPx * TwipsPerPx)
+        window.Left = std::min((LineReachRightPx + HandWindowMarginPx) * TwipsPerPx, atRightEdge);
+    else if (atRightEdge >= LineAreaWidthPx * TwipsPerPx)
+        window.Left = atRightEdge;
     else
         window.Left = (LineAreaWidthPx * TwipsPerPx - window.Width) / 2;
     return window;
@@ -73,9 +81,9 @@ RectTwips HandWindowPlayingPlace(double screenWidthTwips, RectTwips window) {
 
 void MoveHandWindowToPlayingPlace(Game& game) {
     Host& host = game.host;
-    host.SetControlRect(
-        HandControl::FrmPlayer,
-        HandWindowPlayingPlace(host.ScreenWidthTwips(), host.ControlRect(HandControl::FrmPlayer)));
+    host.SetControlRect(HandControl::FrmPlayer,
+                        HandWindowPlayingPlace(host.ScreenWidthTwips(), host.ScreenHeightTwips(),
+                                               host.ControlRect(HandControl::FrmPlayer)));
 }
 
 void KeepHandWindowOnScreen(Game& game) {

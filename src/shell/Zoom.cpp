@@ -3,12 +3,15 @@
 #include <QByteArray>
 #include <QGuiApplication>
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
+#include <wayland-client.h>
 #include <xcb/randr.h>
 #include <xcb/xcb.h>
 
@@ -123,6 +126,102 @@ bool ShowsThroughX(std::string_view platform, std::string_view display) {
     return platform.empty() || platform == "xcb";
 }
 
+bool ShowsThroughWayland(std::string_view platform, std::string_view waylandDisplay) {
+    platform = platform.substr(0, platform.find(';'));
+    platform = platform.substr(0, platform.find(':'));
+    return platform.starts_with("wayland") && !waylandDisplay.empty();
+}
+
+std::string_view SessionPlatform(std::string_view sessionType, std::string_view desktops) {
+    if (sessionType != "wayland")
+        return {};
+    std::string lower(desktops);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower.find("gnome") == std::string::npos ? "wayland" : "";
+}
+
+namespace {
+
+// What the compositor tells of its outputs; the first one counts.
+struct WaylandOutputs {
+    struct Output {
+        int Width = 0;
+        int Height = 0;
+        int Scale = 1;
+        bool Turned = false; // a quarter turn: width and height change places
+    };
+    std::vector<std::unique_ptr<Output>> Outputs;
+    std::vector<wl_output*> Proxies;
+};
+
+void OnGeometry(void* data, wl_output*, int32_t, int32_t, int32_t, int32_t, int32_t, const char*,
+                const char*, int32_t transform) {
+    const int turn = transform & 3; // the flipped transforms turn as the plain ones
+    static_cast<WaylandOutputs::Output*>(data)->Turned = turn == 1 || turn == 3;
+}
+
+void OnMode(void* data, wl_output*, uint32_t flags, int32_t width, int32_t height, int32_t) {
+    if (flags & WL_OUTPUT_MODE_CURRENT) {
+        auto* output = static_cast<WaylandOutputs::Output*>(data);
+        output->Width = width;
+        output->Height = height;
+    }
+}
+
+void OnDone(void*, wl_output*) {}
+
+void OnScale(void* data, wl_output*, int32_t factor) {
+    static_cast<WaylandOutputs::Output*>(data)->Scale = std::max(1, factor);
+}
+
+const wl_output_listener OutputListener = {OnGeometry, OnMode, OnDone, OnScale, nullptr, nullptr};
+
+void OnGlobal(void* data, wl_registry* registry, uint32_t name, const char* interface,
+              uint32_t version) {
+    if (std::strcmp(interface, wl_output_interface.name) != 0)
+        return;
+    auto* outputs = static_cast<WaylandOutputs*>(data);
+    // Version 2 brings the scale; the listener knows no later event.
+    auto* proxy = static_cast<wl_output*>(
+        wl_registry_bind(registry, name, &wl_output_interface, std::min(version, 2u)));
+    outputs->Outputs.push_back(std::make_unique<WaylandOutputs::Output>());
+    outputs->Proxies.push_back(proxy);
+    wl_output_add_listener(proxy, &OutputListener, outputs->Outputs.back().get());
+}
+
+void OnGlobalRemove(void*, wl_registry*, uint32_t) {}
+
+const wl_registry_listener RegistryListener = {OnGlobal, OnGlobalRemove};
+
+} // namespace
+
+std::optional<ScreenFacts> AskWaylandCompositor(const char* displayName) {
+    wl_display* display = wl_display_connect(displayName);
+    if (display == nullptr)
+        return std::nullopt;
+    WaylandOutputs outputs;
+    wl_registry* registry = wl_display_get_registry(display);
+    wl_registry_add_listener(registry, &RegistryListener, &outputs);
+    // The first round trip names the outputs, the second brings their facts.
+    const bool answered = wl_display_roundtrip(display) >= 0 && wl_display_roundtrip(display) >= 0;
+    std::optional<ScreenFacts> facts;
+    if (answered && !outputs.Outputs.empty()) {
+        const WaylandOutputs::Output& first = *outputs.Outputs.front();
+        if (first.Width > 0 && first.Height > 0) {
+            facts = ScreenFacts{};
+            facts->WidthPx = first.Turned ? first.Height : first.Width;
+            facts->HeightPx = first.Turned ? first.Width : first.Height;
+            facts->OutputScale = first.Scale;
+        }
+    }
+    for (wl_output* proxy : outputs.Proxies)
+        wl_proxy_destroy(reinterpret_cast<wl_proxy*>(proxy));
+    wl_registry_destroy(registry);
+    wl_display_disconnect(display);
+    return facts;
+}
+
 std::optional<ScreenFacts> AskXServer(const char* displayName, XConnection* keep) {
     int screenNumber = 0;
     XConnection connection(xcb_connect(displayName, &screenNumber));
@@ -197,7 +296,10 @@ ZoomChoice ChooseZoom(const std::optional<ScreenFacts>& screen, double outerScal
     if (screen) {
         // The desktop magnifies by its own whole factor first; the zoom fills
         // what is left of the screen in the desktop's pixels.
-        const int desktop = DesktopFactor(screen->DotsPerInch);
+        // On X the desktop's factor is its font density's; on Wayland the
+        // output's own scale, which Qt applies by itself.
+        const int desktop =
+            screen->OutputScale > 0 ? screen->OutputScale : DesktopFactor(screen->DotsPerInch);
         const double devicePerLayoutPx = desktop * outerScale;
         choice.Zoom = ZoomForScreen(static_cast<int>(screen->WidthPx / devicePerLayoutPx),
                                     static_cast<int>(screen->HeightPx / devicePerLayoutPx));
@@ -205,7 +307,7 @@ ZoomChoice ChooseZoom(const std::optional<ScreenFacts>& screen, double outerScal
         // pixels: a density the desktop's factor was rounded from (144 at a
         // factor of 2 would leave 72 to each pixel) becomes the density that
         // factor stands for.
-        if (screen->DotsPerInch != LayoutDotsPerInch * desktop)
+        if (screen->OutputScale == 0 && screen->DotsPerInch != LayoutDotsPerInch * desktop)
             choice.FontDotsPerInch = LayoutDotsPerInch * desktop;
     }
     if (asked)
@@ -227,6 +329,10 @@ XConnection ApplyZoom(int argc, char** argv) {
     std::string_view platform = QtOption(argc, argv, "platform");
     if (platform.empty())
         platform = Trimmed(Environment("QT_QPA_PLATFORM"));
+    const std::string desktops = std::string(Environment("XDG_CURRENT_DESKTOP")) + ":" +
+                                 std::string(Environment("XDG_SESSION_DESKTOP"));
+    if (platform.empty())
+        platform = SessionPlatform(Environment("XDG_SESSION_TYPE"), desktops);
     std::string_view display = QtOption(argc, argv, "display");
     if (display.empty())
         display = Environment("DISPLAY");
@@ -238,6 +344,15 @@ XConnection ApplyZoom(int argc, char** argv) {
         // Qt takes a density from the environment over the desktop's.
         if (const int forced = qEnvironmentVariableIntValue("QT_FONT_DPI"); screen && forced > 0)
             screen->DotsPerInch = forced;
+    } else {
+        // Qt reaches the compositor by WAYLAND_DISPLAY, or "wayland-0".
+        std::string_view socket = Environment("WAYLAND_DISPLAY");
+        if (socket.empty())
+            socket = "wayland-0";
+        if (ShowsThroughWayland(platform, socket)) {
+            const std::string socketName(socket);
+            screen = AskWaylandCompositor(socketName.c_str());
+        }
     }
 
     bool given = false;

@@ -31,7 +31,10 @@ int ZoomForScreen(int widthPx, int heightPx);
 struct ScreenFacts {
     int WidthPx = 0; // the primary monitor, in the device's own pixels
     int HeightPx = 0;
-    int DotsPerInch = LayoutDotsPerInch; // the desktop's font density
+    int DotsPerInch = LayoutDotsPerInch; // the desktop's font density (X)
+    // The desktop's own whole scale of the output (Wayland), 0 where the
+    // font density stands for it (X).
+    int OutputScale = 0;
 };
 
 // The font density a desktop sets among the X resources (the text of the
@@ -47,6 +50,12 @@ int DesktopFactor(int dotsPerInch);
 // (-platform or QT_QPA_PLATFORM, empty when none) is xcb or left to Qt, and
 // there is an X display to show it on.
 bool ShowsThroughX(std::string_view platform, std::string_view display);
+// Whether Qt will show the game through a Wayland compositor: the platform
+// asked for is wayland (or wayland-egl, ...), and there is a compositor.
+bool ShowsThroughWayland(std::string_view platform, std::string_view waylandDisplay);
+// The platform Qt picks by itself when none is asked for: Wayland in a
+// Wayland session (but not GNOME's, where Qt keeps to X), else nothing said.
+std::string_view SessionPlatform(std::string_view sessionType, std::string_view desktops);
 
 // A connection to the X server, closed when dropped.
 struct CloseXConnection {
@@ -59,6 +68,10 @@ using XConnection = std::unique_ptr<xcb_connection_t, CloseXConnection>;
 // the X server tells them; nothing when it cannot be reached. The connection
 // asked through goes to `keep` when given, else it is closed.
 std::optional<ScreenFacts> AskXServer(const char* displayName, XConnection* keep = nullptr);
+
+// The size and whole scale of the compositor's first output, as the Wayland
+// protocol tells them; nothing when it cannot be reached or tells none.
+std::optional<ScreenFacts> AskWaylandCompositor(const char* displayName);
 
 // What the zoom hands to Qt.
 struct ZoomChoice {

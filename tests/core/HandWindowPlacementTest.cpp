@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -87,11 +88,12 @@ const LineReach& Reach() {
 }
 
 // The hand window as wide as a hand of 7 or fewer, 8, 9 and 10 dominoes
-// makes it: the surface 242, 276, 310 or 344 px, the two panel columns and
-// 300 twips beside it.
-constexpr double HandWidthsTwips[] = {4620, 276 * 15 + 1080, 310 * 15 + 1080, 344 * 15 + 1080};
-// The outer height with the toolbar, and room for a tall title bar.
-constexpr double HandHeightTwips = 2595 + 40 * 15;
+// makes it (outer widths): the surface 242, 276, 310 or 344 px, the two
+// panel columns and 300 twips beside it.
+constexpr double HandWidthsTwips[] = {242 * 15 + 1080, 276 * 15 + 1080, 310 * 15 + 1080,
+                                      344 * 15 + 1080};
+// The outer height with the toolbar, caption and menu bar included.
+constexpr double HandHeightTwips = 2595;
 
 bool Meets(const RectTwips& w, const Place& p) {
     const auto& [left, top, right, bottom] = p;
@@ -109,51 +111,63 @@ TEST(HandWindowPlacement, LineNeverReachesPastItsBound) {
     EXPECT_GE(right, LineReachRightPx - 1);
 }
 
+// The most pixels of any one domino's width the window covers.
+double CoveredPx(const RectTwips& window) {
+    double most = 0;
+    for (const Place& p : Reach().places())
+        if (Meets(window, p))
+            most = std::max(most, std::min(std::get<2>(p), (window.Left + window.Width) / 15) -
+                                      std::max(std::get<0>(p), window.Left / 15));
+    return most;
+}
+
 // At the playing place, however wide the hand makes the window afterwards
-// (it grows to the right and is then kept on the screen), the window covers
-// no place the line can reach, on any screen that has room for it right of
-// the line.
-TEST(HandWindowPlacement, WindowNeverCoversTheLine) {
+// (it grows to the right and is then kept on the screen), how much of the
+// line it may cover: nothing where the screen has room right of the line,
+// the outline of a double at the right edge of 960 x 540, a whole domino
+// (of a branch come down into the ring) at the designed place. The screens
+// at the zoom the game takes on them: the layout is the screen divided by it.
+TEST(HandWindowPlacement, WindowLeavesTheLineInSight) {
     struct Screen {
-        int width, height;
-        int widestClear; // how many of HandWidthsTwips stay clear (4 = all)
+        int width, height, zoom;
+        // The most pixels of a domino covered by a hand of 7 or fewer, 8, 9
+        // and 10 dominoes.
+        double coveredPx[4];
     };
-    // 800 px leave 152 px right of the line, too few for any hand window:
-    // there it stays inside the ring, as designed (next test). 1024 px have
-    // room for a hand of up to 8 dominoes.
-    const Screen screens[] = {{1024, 768, 2},  {1152, 864, 4}, {1280, 720, 4},  {1280, 1024, 4},
-                              {1366, 768, 4},  {1440, 900, 4}, {1600, 1200, 4}, {1920, 1080, 4},
-                              {2560, 1440, 4}, {3840, 2160, 4}};
+    const Screen screens[] = {
+        {1024, 768, 1, {0, 0, 6, 40}},     {1152, 864, 1, {0, 0, 0, 0}},
+        {1280, 720, 1, {0, 0, 0, 0}},      {1366, 768, 1, {0, 0, 0, 0}},
+        {1600, 1200, 1, {0, 0, 0, 0}},     {1920, 1080, 2, {2, 36, 60, 60}},
+        {3840, 2160, 4, {2, 36, 60, 60}},  {1920, 1080, 1, {0, 0, 0, 0}},
+        {2560, 1440, 3, {60, 60, 60, 60}}, {640, 480, 1, {60, 60, 60, 60}},
+    };
     for (const Screen& screen : screens) {
-        for (int i = 0; i < screen.widestClear; ++i) {
+        const double width = screen.width / screen.zoom * TwipsPerPx;
+        const double height = screen.height / screen.zoom * TwipsPerPx;
+        for (int i = 0; i < 4; ++i) {
             RectTwips window{0, 0, HandWidthsTwips[0], HandHeightTwips};
-            window = HandWindowPlayingPlace(screen.width * TwipsPerPx, window);
+            window = HandWindowPlayingPlace(width, height, window);
             EXPECT_EQ(window.Top, 150 * TwipsPerPx);
             // Widened in place, then pulled back onto the screen.
             window.Width = HandWidthsTwips[i];
-            window.Left = std::min(window.Left, screen.width * TwipsPerPx - window.Width);
-            EXPECT_LE(window.Left + window.Width, screen.width * TwipsPerPx);
-            for (const Place& p : Reach().places()) {
-                if (Meets(window, p)) {
-                    ADD_FAILURE() << screen.width << "x" << screen.height << ", hand width "
-                                  << HandWidthsTwips[i] / TwipsPerPx << " px: the window at "
-                                  << window.Left / TwipsPerPx << " covers the line at ("
-                                  << std::get<0>(p) << ", " << std::get<1>(p) << ")";
-                    break;
-                }
-            }
+            window.Left = std::min(window.Left, width - window.Width);
+            EXPECT_EQ(CoveredPx(window), screen.coveredPx[i])
+                << screen.width << "x" << screen.height << " at zoom " << screen.zoom
+                << ", hand width " << HandWidthsTwips[i] / TwipsPerPx << " px, window at "
+                << window.Left / TwipsPerPx;
         }
     }
 }
 
-// Where there is no room right of the line the window is centred on the
-// 640 px area, as the game was laid out: on a 640 px screen that is the
-// middle of the screen.
+// Where there is no room right of the 640 px area, the window is centred on
+// it, as the game was laid out: on a 640 px screen that is the middle of the
+// screen. 2560 x 1440 is zoomed three times to 853 x 480, one of them.
 TEST(HandWindowPlacement, NarrowScreensKeepTheDesignedPlace) {
-    for (double screenPx : {640.0, 800.0}) {
+    for (const auto& [screenPx, heightPx] :
+         {std::pair{640.0, 480.0}, std::pair{800.0, 600.0}, std::pair{853.0, 480.0}}) {
         for (double width : HandWidthsTwips) {
-            const RectTwips window =
-                HandWindowPlayingPlace(screenPx * TwipsPerPx, RectTwips{2250, 4065, width, 2595});
+            const RectTwips window = HandWindowPlayingPlace(
+                screenPx * TwipsPerPx, heightPx * TwipsPerPx, RectTwips{2250, 4065, width, 2595});
             EXPECT_EQ(window.Left, (640 * TwipsPerPx - width) / 2) << screenPx;
             EXPECT_EQ(window.Top, 150 * TwipsPerPx);
             EXPECT_EQ(window.Width, width);

@@ -10,13 +10,17 @@ from player import Person
 
 class KeyboardPerson(Person):
     def press(self, key):
-        """A key in the hand window, made the active window first: keys go
-        to the window that has the focus."""
-        w = self.wait_for("the hand window", self.hand_window)
+        """A key in the game's window (the hand window is a panel in it),
+        made the active window first: keys go to the window that has the
+        focus."""
+        self.wait_for("the hand window", self.hand_window)
+        w = self.wait_for("the game's window", lambda: next(
+            (v for v in self.windows("^Bonewick$") if (v[3], v[4]) == (self.width, self.height)),
+            None))
         self.x.focus(w[0])
         # The key goes to whichever window holds the focus when it arrives:
-        # wait until the hand window does.
-        self.wait_for("the keyboard focus in the hand window",
+        # wait until the game's window does.
+        self.wait_for("the keyboard focus in the game's window",
                       lambda: self.x.xdo("getwindowfocus", check=False).strip() == str(w[0]),
                       timeout=5, every=0.05)
         self.x.key(key, settle=0.05)

@@ -24,6 +24,39 @@ CHOOSER_ARROW = (COMBO1[0] + COMBO1[2] - 9, COMBO1[1] + COMBO1[3] // 2)  # Combo
 CHOOSER_OK = (Px(180) + Px(975) // 2, Px(1590) + Px(450) // 2)        # ComOK
 DIALOG_SIZE = (Px(5625), Px(3330))   # FrmTab1
 HAND_TOP_PICK, HAND_TOP_PLAY = 280, 150
+HAND_FRAME_HEIGHT = Px(690)            # the hand window's caption and menu bar
+CAPTION_BLUE = bytes((0, 0, 128))      # its caption strip
+HAND_TEAL = (0, 192, 192)              # its client's background
+HAND_PANEL = "hand panel"              # the hand window's id: it is no window of X
+
+
+def find_hand_panel(screen):
+    """The hand window, a panel inside the game's window, found by its
+    caption strip: the first row with a run of at least 100 pixels of the
+    caption's blue gives its top, left and width; its left column, teal down
+    to the client's bottom, its height. (id, x, y, w, h, title) as for a
+    window, or None when it is not shown."""
+    run = CAPTION_BLUE * 100
+    for y in range(screen.height):
+        row = screen.region(0, y, screen.width, y + 1)
+        i = row.find(run)
+        while i >= 0 and i % 3:
+            i = row.find(run, i + 1)
+        if i < 0:
+            continue
+        left = i // 3
+        right = left
+        while right < screen.width and row[3 * right:3 * right + 3] == CAPTION_BLUE:
+            right += 1
+        bottom, seen_teal = y + HAND_FRAME_HEIGHT, False
+        while bottom < screen.height:
+            teal = screen.pixel(left, bottom) == HAND_TEAL
+            if seen_teal and not teal:
+                break
+            seen_teal = seen_teal or teal
+            bottom += 1
+        return (HAND_PANEL, left, y, right - left, bottom - y, "Bonewick")
+    return None
 
 # Items of the "&Game Conditions" menu, in order.
 GAME_MENU = ["Open", "Save", "Restart", "Change", "Can't Play", "Tool Bar", "Exit"]
@@ -55,7 +88,7 @@ class Person:
             windows = self.windows()
         screen = self.x.shot()
         covered = []
-        w = self.hand_window(windows)
+        w = self.hand_window(screen=screen)
         if w:
             covered.append((w[1], w[2], w[1] + w[3], w[2] + w[4]))
         look = Look(screen, self.field, self.face, self.spot, covered, self.depth)
@@ -92,13 +125,10 @@ class Person:
                 return w
         return None
 
-    def hand_window(self, windows=None):
+    def hand_window(self, screen=None):
         if self.hand_id is None:
             return None
-        for w in windows if windows is not None else self.windows():
-            if w[0] == self.hand_id:
-                return w
-        return None
+        return find_hand_panel(screen if screen is not None else self.x.shot())
 
     def enabled(self, look):
         return look.input_enabled(self.strip_top + board.STRIP_HEIGHT_PX)
@@ -185,11 +215,14 @@ class Person:
     def after_chooser(self):
         """The hand window comes up; notes where things are."""
         def hand():
-            for w in self.windows("Bonewick"):
-                if w[3] < self.width and (w[3], w[4]) != CHOOSER_SIZE and w[4] > 100:
-                    return w
+            if self.windows("Bonewick") and not self.window_of_size(CHOOSER_SIZE):
+                return find_hand_panel(self.x.shot())
             return None
         w = self.wait_for("the hand window", hand)
+        # The game's one window: the hand window is a panel in it.
+        others = [v for v in self.windows("Bonewick") if (v[3], v[4]) != (self.width, self.height)]
+        if others:
+            self.fail(self.look(), f"a window besides the play field is shown: {others}")
         self.hand_id = w[0]
         look = self.look()
         self.strip_top = board.find_strip(look.s)
@@ -205,7 +238,7 @@ class Person:
         chosen with the arrow keys as a person does in an open menu."""
         w = self.wait_for("the hand window", self.hand_window)
         before = {v[0] for v in self.windows()}
-        self.x.click(w[1] + 40, w[2] + 8)
+        self.x.click(w[1] + 40, w[2] + HAND_FRAME_HEIGHT - 8)
         # The menu opens as a window of its own under the menu bar.
         self.wait_for('the menu "Game Conditions"',
                       lambda: [v for v in self.windows() if v[0] not in before], timeout=5)
@@ -527,10 +560,13 @@ class Person:
         """The board once both hands are drawn: the hand window moved up, the
         strip full, and the set domino laid by the computer or by the player."""
         w = self.hand_window()
-        # Right of the line's reach (648 px) where the screen has room for
-        # the window and two 16 px margins, else centred on the 640 px area.
-        if 648 + 16 + w[3] + 16 <= self.width:
-            want_left = 648 + 16
+        # Right of the line's reach (648 px), up to 16 px from it, where the
+        # screen has room for the window; else at the screen's right edge
+        # where that is right of the 640 px area; else centred on that area.
+        if 648 + w[3] <= self.width:
+            want_left = min(648 + 16, self.width - w[3])
+        elif 640 + w[3] <= self.width:
+            want_left = self.width - w[3]
         else:
             want_left = (640 - w[3]) // 2
         if w[2] != HAND_TOP_PLAY or abs(w[1] - want_left) > 1:

@@ -368,7 +368,7 @@ def second_sitting(exe, work, first, debug):
         box = p.message_box(look.windows)
         check(status == "message" and box[5] == "You Have Exceed 10 Dominos..",
               f"the eleventh domino brought {status}, not the message box")
-        check(p.hand_window(look.windows) is None, "the hand window stays up under the message")
+        check(look.hand_window is None, "the hand window stays up under the message")
         p.keep(look, "full-hand")
         p.answer_message(look)
         status, look = p.settle()

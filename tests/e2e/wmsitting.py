@@ -1,7 +1,8 @@
-"""A sitting under a real window manager (openbox): the play field in the
-window system's full-screen state at the screen's corner, and the hand
-window and the dialogs kept above it however the person clicks, minimises
-and restores. A new player in a program folder of its own."""
+"""A sitting under a real window manager (openbox): the play field, the
+game's one window, in the window system's full-screen state at the screen's
+corner with the hand window a panel in it; the dialogs kept above it however
+the person clicks, minimises and restores; Alt+F4 the exit command. A new
+player in a program folder of its own."""
 
 import os
 import shutil
@@ -9,7 +10,7 @@ import time
 
 import board
 from board import grid_cell, grid_left
-from player import DIALOG_SIZE, Person, Px
+from player import DIALOG_SIZE, HAND_FRAME_HEIGHT, Person, Px
 from xsession import Failure, XSession
 
 WIDTH, HEIGHT = 1280, 1024
@@ -73,8 +74,7 @@ def wm_sitting(exe_built, help_file, work, log, wm="openbox"):
         st.above(w[0], fid, "the name chooser")
         p.type_name("Wendy")
         look = p.after_chooser()
-        hand = p.hand_id
-        st.above(hand, fid, "the hand window at the start")
+        fid = st.field_at_corner("with the hand window up")
 
         # The pick grid's first cell 10 px below the screen's top: the field
         # is not pushed down by a panel or a title bar.
@@ -85,39 +85,38 @@ def wm_sitting(exe_built, help_file, work, log, wm="openbox"):
         check(board.near(look.px(x0 + 15, y0 - 2), board.PALETTE[FIELD], 8) and
               look.is_face(x0 + 15, y0 + 15),
               f"the pick grid's first cell is not at {x0}, {y0} on the screen")
-        # The hand window's frame lies over the grid's last row as well.
-        extents = x.xprop(hand, "_NET_FRAME_EXTENTS").partition("=")[2]
-        fl, fr, ft, fb = (int(v) for v in extents.split(",")) if extents.strip() else (0,) * 4
+        # The hand window is a panel of the game's window: no frame of the
+        # window manager's lies around it, and it stays under the grid.
         _, hx, hy, hw, hh, _ = look.hand_window
-        look.covered.append((hx - fl, hy - ft, hx + hw + fr, hy + hh + fb))
-        states = p.check_grid(look, f"under {wm}")
-        check(states[:7] == ["down"] * 7, f"the grid's first row is not all there: {states[:7]}")
-        log(f"the pick grid's first cell lies at {x0}, {y0} on the screen")
+        check(hy == 280, f"the hand window's top lies at {hy}, not 280")
+        states = p.check_grid(look, f"under {wm}", expect_down=28)
+        log(f"the pick grid's first cell lies at {x0}, {y0} on the screen, every row in sight")
 
-        # A click on the empty field: the field takes the focus, the hand
-        # window stays above it.
+        # A click on the empty field: the hand window stays above it.
         x.click(WIDTH - 40, HEIGHT // 2)
         time.sleep(0.5)
-        st.above(hand, fid, "after a click on the empty field")
         check(p.hand_window(), "the hand window is not shown after a click on the field")
         # A pick, a click that does something.
         p.click_cell(1)
         p.settle(after=look, timeout=20)
-        st.above(hand, fid, "after a pick on the field")
 
-        # Minimise and restore: the field goes with the hand window and comes
-        # back under it.
-        x.xdo("windowminimize", "--sync", hand, check=False)
-        p.wait_for("the hand window to be minimised",
-                   lambda: "Iconic" in x.xprop(hand, "WM_STATE"))
-        p.wait_for("the play field to go with it", lambda: st.field_id() is None)
-        log("minimised: the hand window is iconic and the play field hidden")
-        x.xdo("windowactivate", "--sync", hand, check=False)
+        # The caption's minimise box: the game's window goes to the taskbar,
+        # field and all; restored, it comes back full screen with the panel.
+        hand = p.wait_for("the hand window", p.hand_window)
+        _, hx, hy, hw, hh, _ = hand
+        shot = x.shot()
+        caption = next(y for y in range(hy, hy + HAND_FRAME_HEIGHT)
+                       if shot.pixel(hx, y) != (0, 0, 128)) - hy
+        side = caption - 4  # the two boxes, square, two pixels in from the edges
+        x.click(hx + hw - 2 - side - 2 - side // 2, hy + 2 + side // 2)
+        p.wait_for("the game's window to be minimised",
+                   lambda: "Iconic" in x.xprop(fid, "WM_STATE"))
+        log("minimised: the game's window is iconic")
+        x.xdo("windowactivate", "--sync", fid, check=False)
+        p.wait_for("the game's window to come back", st.field_id)
         p.wait_for("the hand window to come back", p.hand_window)
-        p.wait_for("the play field to come back", st.field_id)
         time.sleep(0.5)
         fid = st.field_at_corner("after minimise and restore")
-        st.above(hand, fid, "after minimise and restore")
 
         # A dialog: opened above the field, brought back above it by a click
         # on the field, closed with its Cancel button; then the hand window.
@@ -126,6 +125,8 @@ def wm_sitting(exe_built, help_file, work, log, wm="openbox"):
         _, dx, dy, dw, dh, _ = d
         check((dw, dh) == DIALOG_SIZE, f"the game-conditions dialog is {dw}x{dh}")
         st.above(d[0], fid, "the game-conditions dialog")
+        check(x.xdo("getwindowfocus", check=False).strip() == str(d[0]),
+              "the game-conditions dialog did not take the keyboard as it opened")
         x.click(WIDTH - 40, HEIGHT // 2)
         time.sleep(0.5)
         st.above(d[0], fid, "the game-conditions dialog after a click on the field")
@@ -136,11 +137,16 @@ def wm_sitting(exe_built, help_file, work, log, wm="openbox"):
         x.click(dx + Px(3060) + Px(1095) // 2, dy + Px(30) + Px(2670) + Px(375) // 2)
         p.wait_for("the dialog to close", lambda: not p.dialog())
         p.wait_for("the hand window", p.hand_window)
-        time.sleep(0.5)
-        st.above(hand, fid, "after the dialog closed")
 
-        rc = p.exit_game()
-        check(rc == 0, f"the game ended with code {rc} after Exit")
-        log(f"under {wm}: the windows kept their order throughout")
+        # Closing the game's window by the window manager's means is the
+        # exit command: the game ends and writes its files.
+        x.xdo("windowactivate", "--sync", fid, check=False)
+        time.sleep(0.3)
+        x.key("alt+F4")
+        rc = x.wait_game_end(10)
+        check(rc == 0, f"the game ended with code {rc} after Alt+F4")
+        check(os.path.exists(os.path.join(prog, "Wendy.tot")),
+              "closing the game's window did not run the exit command (no Wendy.tot)")
+        log(f"under {wm}: one game window, the dialogs above it, Alt+F4 the exit command")
     finally:
         x.stop()

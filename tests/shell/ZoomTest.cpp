@@ -85,6 +85,28 @@ TEST(Zoom, ScreenIsAskedOnlyWhereQtShowsTheGameThroughX) {
             << '"' << c.platform << "\" on \"" << c.display << '"';
 }
 
+TEST(Zoom, CompositorIsAskedWhereQtShowsTheGameThroughWayland) {
+    const struct {
+        const char* platform;
+        const char* socket;
+        bool asked;
+    } cases[] = {
+        {"wayland", "wayland-0", true},     {"wayland-egl", "/run/user/0/wayland-1", true},
+        {"wayland;xcb", "wayland-1", true}, {"wayland", "", false},
+        {"xcb", "wayland-0", false},        {"", "wayland-0", false},
+        {"offscreen", "wayland-0", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ShowsThroughWayland(c.platform, c.socket), c.asked)
+            << '"' << c.platform << "\" on \"" << c.socket << '"';
+    // Qt's own choice in a session that asks for none.
+    EXPECT_EQ(SessionPlatform("wayland", "KDE:plasma"), "wayland");
+    EXPECT_EQ(SessionPlatform("wayland", "sway:"), "wayland");
+    EXPECT_EQ(SessionPlatform("wayland", "ubuntu:GNOME"), "");
+    EXPECT_EQ(SessionPlatform("x11", "KDE:plasma"), "");
+    EXPECT_EQ(SessionPlatform("", ""), "");
+}
+
 TEST(Zoom, ChoiceFromTheScreenTheDesktopAndTheEnvironment) {
     const struct {
         std::optional<ScreenFacts> screen;
@@ -113,6 +135,14 @@ TEST(Zoom, ChoiceFromTheScreenTheDesktopAndTheEnvironment) {
         {ScreenFacts{1920, 1080, 96}, 1, 1, 1, {}, {}},
         {ScreenFacts{640, 480, 96}, 1, 3, 3, 3.0, {}},
         {ScreenFacts{3840, 2160, 144}, 1, 1, 1, {}, 192},
+        // Wayland: the output's own scale is the desktop's factor, applied
+        // by Qt; the density plays no part. The product stays whole.
+        {ScreenFacts{1920, 1080, 96, 1}, 1, {}, 2, 2.0, {}},
+        {ScreenFacts{3840, 2160, 96, 1}, 1, {}, 4, 4.0, {}},
+        {ScreenFacts{3840, 2160, 96, 2}, 1, {}, 2, 2.0, {}},
+        {ScreenFacts{3840, 2160, 144, 3}, 1, {}, 1, {}, {}},
+        {ScreenFacts{2560, 1440, 96, 2}, 1, {}, 1, {}, {}},
+        {ScreenFacts{1366, 768, 96, 1}, 1, {}, 1, {}, {}},
         // Not asked (no X server): no zoom unless the environment asks.
         {std::nullopt, 1, {}, 1, {}, {}},
         {std::nullopt, 1, 2, 2, 2.0, {}},
