@@ -3,6 +3,7 @@
 #include "core/PlayerTurn.h"
 #include "core/Startup.h"
 #include "opponent/FrmWinner.h"
+#include "render/Views.h"
 #include "shell/Accessibility.h"
 #include "shell/Fonts.h"
 #include "shell/FrmDominos.h"
@@ -17,6 +18,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 #include <cstdlib>
 
@@ -56,7 +58,8 @@ void WaitForFirstPaint(QWidget* widget) {
 
 } // namespace
 
-App::App(AppOptions options) : options_(std::move(options)), random_(MakeRandom()) {
+App::App(AppOptions options)
+    : options_(std::move(options)), fullScreen_(options_.FullScreen), random_(MakeRandom()) {
     game_ = std::make_unique<Game>(host_, *random_);
     game_->ProgramFolder = options_.ProgramFolder;
     game_->HelpFolder = options_.HelpFolder;
@@ -94,6 +97,55 @@ App::App(AppOptions options) : options_(std::move(options)), random_(MakeRandom(
     hand_->installEventFilter(keys);
     playField_->installEventFilter(keys);
     NameGameWindows(*playField_, *hand_, *game_);
+
+    // F11 wherever the keyboard is in the game's window.
+    auto* f11 = new QShortcut(QKeySequence(Qt::Key_F11), playField_.get());
+    f11->setContext(Qt::WindowShortcut);
+    QObject::connect(f11, &QShortcut::activated, [this] { ToggleFullScreen(); });
+}
+
+QRect App::WindowPlace() const {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (fullScreen_)
+        return screen->geometry();
+    QRect place(0, 0, 640, 480);
+    place.moveCenter(screen->availableGeometry().center());
+    return place;
+}
+
+void App::LayOutGameWindow() {
+    playField_->setMinimumSize(0, 0);
+    playField_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const QRect place = WindowPlace();
+    playField_->LayOut(place);
+    // In a window, the board's own size: the desktop may not stretch it.
+    if (!fullScreen_)
+        playField_->setFixedSize(place.size());
+}
+
+void App::ShowGameWindow() {
+    // The window system's full-screen state: at the corner, above panels
+    // and docks, under any window manager; the geometry set before is the
+    // same place for a bare X server. Else a normal window with the
+    // desktop's frame.
+    if (fullScreen_)
+        playField_->showFullScreen();
+    else
+        playField_->showNormal();
+}
+
+void App::ToggleFullScreen() {
+    fullScreen_ = !fullScreen_;
+    // The frame comes and goes with the flag; changing it hides the window.
+    playField_->setWindowFlag(Qt::FramelessWindowHint, fullScreen_);
+    LayOutGameWindow();
+    ShowGameWindow();
+    // The hand window stays inside the new area, and the board is drawn
+    // again over the area's new size.
+    KeepHandWindowOnScreen(*game_);
+    RedrawGame(*game_);
+    if (options_.RememberFullScreen)
+        options_.RememberFullScreen(fullScreen_);
 }
 
 App::~App() = default;
@@ -104,8 +156,11 @@ bool App::Start() {
 
     // 1-2. The caption; the generator was seeded from the clock when made.
     playField_->setWindowTitle(ProgramTitleText());
-    // 2-6. The window over the whole screen, the strip, the field.
-    playField_->LayOut(screen->geometry());
+    // 2-6. The window over the whole screen (or the layout's size in a
+    // window, as the player last chose), the strip, the field.
+    if (!fullScreen_)
+        playField_->setWindowFlag(Qt::FramelessWindowHint, false);
+    LayOutGameWindow();
     StripLabels labels;
     labels.InnerHeight = Twips(playField_->PicBoneyard()->height());
     labels.LblBoneyardWidth = Twips(playField_->LblBoneyard()->width());
@@ -125,10 +180,7 @@ bool App::Start() {
     }
 
     playField_->PicPlayField()->surface().SetBackColor(PaletteColor(s.PlayfieldColor));
-    // The window system's full-screen state: at the corner, above panels and
-    // docks, under any window manager; the geometry set above is the same
-    // place for a bare X server.
-    playField_->showFullScreen();
+    ShowGameWindow();
 
     // 8-12. Start values and the first round.
     SetStartValues(*game_);

@@ -6,6 +6,7 @@
 #include "shell/QtHost.h"
 #include "store/FrmTab1.h"
 
+#include <QRect>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -25,6 +26,10 @@ struct AppOptions {
     bool ShowDensityMessage = true;
     // Who is playing; the name chooser unless a test answers for it.
     std::function<bool(Game&)> ChooseName;
+    // Full screen, or a window of the layout's size (F11 switches).
+    bool FullScreen = true;
+    // Keeps the player's choice for the next start, when given.
+    std::function<void(bool)> RememberFullScreen;
 };
 
 class App {
@@ -41,8 +46,20 @@ public:
     FrmDominos* playField() { return playField_.get(); }
     FrmPlayer* hand() { return hand_.get(); }
 
+    // F11: full screen or a normal window holding the layout, the hand
+    // window still inside; kept for the next start.
+    void ToggleFullScreen();
+    bool FullScreen() const { return fullScreen_; }
+
 private:
+    // Where the game's window stands: the screen, or a window of 640 x 480
+    // layout pixels in the middle of the screen's free area.
+    QRect WindowPlace() const;
+    void LayOutGameWindow();
+    void ShowGameWindow();
+
     AppOptions options_;
+    bool fullScreen_ = true;
     QtHost host_;
     // Seeded from the clock, or from BONEWICK_SEED when a test set it.
     std::unique_ptr<Random> random_;

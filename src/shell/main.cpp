@@ -3,6 +3,7 @@
 #include "store/GameFolder.h"
 
 #include <QApplication>
+#include <QSettings>
 #include <QStandardPaths>
 
 int main(int argc, char* argv[]) {
@@ -23,6 +24,15 @@ int main(int argc, char* argv[]) {
     options.ProgramFolder = bw::ChooseGameFolder(
         QCoreApplication::applicationDirPath().toStdString(),
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString());
+    // Full screen or in a window, as the player last chose (F11), from the
+    // desktop's usual place for a program's settings.
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Bonewick"),
+                       QStringLiteral("Bonewick"));
+    options.FullScreen = settings.value(QStringLiteral("window/fullScreen"), true).toBool();
+    options.RememberFullScreen = [&settings](bool fullScreen) {
+        settings.setValue(QStringLiteral("window/fullScreen"), fullScreen);
+        settings.sync();
+    };
     bw::App app(options);
     if (!app.Start())
         return 0;

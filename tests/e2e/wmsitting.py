@@ -138,6 +138,28 @@ def wm_sitting(exe_built, help_file, work, log, wm="openbox"):
         p.wait_for("the dialog to close", lambda: not p.dialog())
         p.wait_for("the hand window", p.hand_window)
 
+        # F11: a framed window of the layout's size, the hand window inside;
+        # F11 again: full screen at the corner.
+        x.xdo("windowactivate", "--sync", fid, check=False)
+        time.sleep(0.3)
+        x.key("F11")
+        p.wait_for("the game in a window of 640x480", lambda: any(
+            (w[3], w[4]) == (640, 480) for w in p.windows("^Bonewick$")))
+        wid = next(w[0] for w in p.windows("^Bonewick$") if (w[3], w[4]) == (640, 480))
+        check("_NET_WM_STATE_FULLSCREEN" not in x.xprop(wid, "_NET_WM_STATE"),
+              "after F11 the game's window is still in the full-screen state")
+        extents = x.xprop(wid, "_NET_FRAME_EXTENTS").partition("=")[2]
+        check(extents.strip() and any(int(v) > 0 for v in extents.split(",")),
+              f"after F11 the game's window has no frame ({extents.strip()})")
+        w = p.wait_for("the hand window in the window", p.hand_window)
+        log(f"F11: the game in a framed window of 640x480, the hand window at {w[1:5]}")
+        x.xdo("windowactivate", "--sync", wid, check=False)
+        time.sleep(0.3)
+        x.key("F11")
+        p.wait_for("the game full screen again", st.field_id)
+        time.sleep(0.5)
+        fid = st.field_at_corner("after F11 twice")
+
         # Closing the game's window by the window manager's means is the
         # exit command: the game ends and writes its files.
         x.xdo("windowactivate", "--sync", fid, check=False)

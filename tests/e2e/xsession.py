@@ -174,6 +174,9 @@ class XSession:
         # written; keep even that inside the test's folder.
         env["XDG_DATA_HOME"] = os.path.join(self.workdir, "data")
         env["HOME"] = os.path.join(self.workdir, "home")
+        # The player's choice of full screen or a window (F11) is kept among
+        # the desktop's settings: the test's own, starting full screen.
+        env["XDG_CONFIG_HOME"] = os.path.join(self.workdir, "config")
         os.makedirs(env["HOME"], exist_ok=True)
         return env
 

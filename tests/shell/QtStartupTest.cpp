@@ -8,6 +8,8 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace bw {
 namespace {
 
@@ -74,6 +76,47 @@ TEST(Startup, LaysThePlayFieldOverTheWholeScreen) {
     EXPECT_EQ(s.GameStatus, StatusPick);
     EXPECT_EQ(s.BoneyardCount, 28);
     EXPECT_TRUE(app.hand()->isVisible());
+}
+
+// F11 switches between full screen and a framed window of the layout's size
+// holding the board, the hand window inside either; the choice is handed on
+// to be kept for the next start, and the next start honours it.
+TEST(Startup, F11SwitchesBetweenFullScreenAndAWindowOfTheLayoutsSize) {
+    AppOptions options;
+    options.DotsPerInch = 96;
+    options.FullScreen = false;
+    std::vector<bool> remembered;
+    options.RememberFullScreen = [&](bool full) { remembered.push_back(full); };
+    options.ChooseName = [](Game& game) {
+        game.state.PlayerName = "Ann";
+        return true;
+    };
+    App app(options);
+    ASSERT_TRUE(app.Start());
+    FrmDominos* window = app.playField();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const auto handInside = [&] {
+        return QRect(QPoint(0, 0), window->size()).contains(app.hand()->geometry());
+    };
+    EXPECT_FALSE(window->windowState() & Qt::WindowFullScreen);
+    EXPECT_FALSE(window->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(window->size(), QSize(640, 480));
+    EXPECT_EQ(window->PicBoneyard()->width(), 640);
+    EXPECT_TRUE(handInside());
+
+    app.ToggleFullScreen();
+    EXPECT_TRUE(window->windowState() & Qt::WindowFullScreen);
+    EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(window->geometry(), screen);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(handInside());
+
+    app.ToggleFullScreen();
+    EXPECT_FALSE(window->windowState() & Qt::WindowFullScreen);
+    EXPECT_EQ(window->size(), QSize(640, 480));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(handInside());
+    EXPECT_EQ(remembered, (std::vector<bool>{true, false}));
 }
 
 TEST(Startup, CancellingTheNameChooserEndsBeforeTheHandWindowShows) {
