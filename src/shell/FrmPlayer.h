@@ -12,7 +12,6 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPointer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidget>
