@@ -1,6 +1,7 @@
 #include "shell/App.h"
 #include "shell/FrmDominos.h"
 #include "shell/FrmPlayer.h"
+#include "shell/OwnerWindow.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -117,6 +118,27 @@ TEST(Startup, F11SwitchesBetweenFullScreenAndAWindowOfTheLayoutsSize) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(handInside());
     EXPECT_EQ(remembered, (std::vector<bool>{true, false}));
+}
+
+// Every other window is tied to the game's window as its transient, so any
+// desktop keeps it above the game; it cannot be minimised on its own, and
+// the game's lock does not reach it.
+TEST(Startup, DialogsAreTransientsOfTheGameWindowAndStayEnabledUnderTheLock) {
+    QWidget game;
+    game.show();
+    SetGameWindow(&game);
+    QWidget dialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint |
+                                Qt::WindowCloseButtonHint);
+    ShowOverGameWindow(&dialog);
+    ASSERT_NE(dialog.windowHandle(), nullptr);
+    EXPECT_EQ(dialog.windowHandle()->transientParent(), game.windowHandle());
+    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(dialog.isVisible());
+    game.setEnabled(false);
+    EXPECT_TRUE(dialog.isEnabled());
+    SetGameWindow(nullptr);
 }
 
 TEST(Startup, CancellingTheNameChooserEndsBeforeTheHandWindowShows) {
