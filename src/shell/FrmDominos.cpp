@@ -100,10 +100,13 @@ void FrmDominos::LayOutStatusBar() {
         panels_[i]->setGeometry(x, 0, widths[static_cast<size_t>(i)], height);
         x += widths[static_cast<size_t>(i)];
     }
-    // A score squeezed by a narrow screen keeps its number in sight.
+    // Squeezed by a narrow screen, a score keeps its number in sight and the
+    // clock its hour and minutes.
     for (int i = 1; i <= 2; ++i)
         panels_[i]->setAlignment(Qt::AlignVCenter |
                                  (panels_[i]->width() < wants(i) ? Qt::AlignRight : Qt::AlignLeft));
+    panels_[3]->setAlignment(panels_[3]->width() < clockWant ? Qt::AlignLeft | Qt::AlignVCenter
+                                                             : Qt::AlignCenter);
 }
 
 void FrmDominos::UpdateClock() {
