@@ -307,10 +307,17 @@ bool ReadFile(LineReader& in, GameState& s, SavedHandWindow& hand) {
         !in.WholeItem(4, 0, MaxSelectedValue, "the player's pick", s.PlayerSelectedValue) ||
         !in.WholeItem(5, 0, MaxSelectedValue, "the computer's pick", s.ComputerSelectedValue))
         return false;
-    // While the hands are drawn the higher pick draws first; equal picks
-    // would leave nobody to draw and no click that could go on.
-    if (s.GameStatus == StatusDrawing && s.PlayerSelectedValue == s.ComputerSelectedValue)
-        return in.Fail("items 5 and 6, the two picks must differ while the hands are drawn.");
+    // While the hands are drawn the higher pick draws first. Equal picks, or
+    // the lower pick drawn before the higher, leave nobody to draw and no
+    // click that could move the game on.
+    if (s.GameStatus == StatusDrawing) {
+        if (s.PlayerSelectedValue == s.ComputerSelectedValue)
+            return in.Fail("items 5 and 6, the two picks must differ while the hands are drawn.");
+        const bool playerFirst = s.PlayerSelectedValue > s.ComputerSelectedValue;
+        if ((playerFirst ? s.ComputerHasDrawn : s.PlayerHasDrawn) != False &&
+            (playerFirst ? s.PlayerHasDrawn : s.ComputerHasDrawn) == False)
+            return in.Fail("items 5 and 6, the lower pick has drawn before the higher one.");
+    }
 
     // Line 7: the branches and the depth.
     if (!in.Next(3) || !in.WholeItem(0, 0, Slots, "the left branch", s.DominoLeftCount) ||

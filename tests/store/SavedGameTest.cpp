@@ -779,22 +779,44 @@ TEST_F(SavedGameTest, AHandEditedFileStillOpens) {
     }
 }
 
-// Equal picks while the hands are drawn name nobody to draw first: no click
-// could move such a game on, so it is not opened.
-TEST_F(SavedGameTest, EqualPicksWhileTheHandsAreDrawnAreRefused) {
-    Position p = MakePosition(StatusDrawing);
-    p.state.PlayerSelectedValue = 7;
-    p.state.ComputerSelectedValue = 7;
-    WriteBytes("tied.txt", WriteSavedGame(p.state, p.hand));
-    auto r = StartOther();
-    Open(*r, "tied.txt");
-    ASSERT_EQ(r->host.messages.size(), 1u);
-    EXPECT_THAT(r->host.messages[0].text, HasSubstr("Line 6:"));
-    EXPECT_EQ(r->game.state.PlayerName, "Ann");
-
+// While the hands are drawn the higher pick draws first. Equal picks, or the
+// lower pick drawn before the higher, leave nobody to draw: no click could
+// move such a game on, so it is not opened.
+TEST_F(SavedGameTest, AnOpeningNobodyCanDrawInIsRefused) {
+    const struct {
+        const char* name;
+        int16_t player, computer;
+        int16_t playerDrawn, computerDrawn;
+        bool opens;
+    } cases[] = {
+        {"the computer picked higher and has drawn", 4, 9, False, True, true},
+        {"equal picks", 7, 7, False, True, false},
+        {"equal picks, nobody drawn", 7, 7, False, False, false},
+        {"the player picked higher, the computer has drawn", 9, 4, False, True, false},
+        {"the computer picked higher, the player has drawn", 4, 9, True, False, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Position p = MakePosition(StatusDrawing);
+        p.state.PlayerSelectedValue = c.player;
+        p.state.ComputerSelectedValue = c.computer;
+        p.state.PlayerHasDrawn = c.playerDrawn;
+        p.state.ComputerHasDrawn = c.computerDrawn;
+        WriteBytes("drawing.txt", WriteSavedGame(p.state, p.hand));
+        auto r = StartOther();
+        Open(*r, "drawing.txt");
+        if (c.opens) {
+            EXPECT_TRUE(r->host.messages.empty());
+            EXPECT_EQ(r->game.state.PlayerName, "Zo\xC3\xAB");
+        } else {
+            ASSERT_EQ(r->host.messages.size(), 1u);
+            EXPECT_THAT(r->host.messages[0].text, HasSubstr("Line 6:"));
+            EXPECT_EQ(r->game.state.PlayerName, "Ann");
+        }
+    }
     // In the pick the values are only the last picks shown: a tie is normal.
-    EXPECT_TRUE(
-        ReadSavedGame(WriteSavedGame(MakePosition(StatusPick).state, p.hand), GameState{}).game);
+    const Position pick = MakePosition(StatusPick);
+    EXPECT_TRUE(ReadSavedGame(WriteSavedGame(pick.state, pick.hand), GameState{}).game);
 }
 
 // Opening a game while a round is being ended would put a game in place
