@@ -4,14 +4,17 @@
 // strip, and "Can't Play"). Prints one "name: value" line per figure.
 //
 //   selfplay [--rounds N] [--seed S] [--expert] [--target 100|200|300|400]
-//            [--winner-starts] [--check]
+//            [--winner-starts] [--shift-target] [--check]
 //
 // --target plays games to that score instead of a game per round;
-// --winner-starts lets the winner of a round draw first in the next one.
+// --winner-starts lets the winner of a round draw first in the next one;
+// --shift-target changes the target between rounds now and then, as the
+// settings dialog does in the middle of a game.
 // --check tests the state after every move and stops at the first fault.
 #include "NullHost.h"
 #include "core/Board.h"
 #include "core/Game.h"
+#include "core/GamePoints.h"
 #include "core/Geometry.h"
 #include "core/Opening.h"
 #include "core/PlayerTurn.h"
@@ -41,6 +44,7 @@ struct Options {
     bool expert = false;
     int target = 0; // 0: every round is a game of its own
     bool winnerStarts = false;
+    bool shiftTarget = false;
     bool check = false;
 };
 
@@ -105,10 +109,14 @@ public:
             resultsThisRound_ = 0;
             const long roundsBefore = figures_.rounds;
             Step();
+            if (options_.shiftTarget && figures_.rounds != roundsBefore)
+                ShiftTarget();
             if (options_.check) {
                 Check("after a move");
-                if (figures_.rounds != roundsBefore)
+                if (figures_.rounds != roundsBefore) {
                     CheckNextOpening();
+                    KeepRoundStart();
+                }
             }
         }
     }
@@ -149,6 +157,22 @@ public:
     void HandLimitPassed() { ++figures_.handLimitPasses; }
 
 private:
+    // One round in four, a new target for the game under way.
+    void ShiftTarget() {
+        if (RandomSlot(choices_, 4) != 1)
+            return;
+        static constexpr int16_t Targets[] = {100, 200, 300, 400};
+        ChangeGameScore(game_, Targets[RandomSlot(choices_, 4) - 1]);
+    }
+
+    // What the next round's result is measured against.
+    void KeepRoundStart() {
+        playerPointsAtStart_ = s_.PlayerPoints;
+        computerPointsAtStart_ = s_.ComputerPoints;
+        wonAtStart_ = s_.GamesWon;
+        lostAtStart_ = s_.GamesLost;
+    }
+
     // One action of the player, as the windows would deliver it.
     void Step() {
         switch (s_.GameStatus) {
@@ -313,7 +337,8 @@ private:
     // points only for going out, a won game starts again from nothing, and
     // the round's start copies follow the points.
     void CheckPoints(const std::string& message) {
-        const int target = options_.target;
+        // The target in force: the settings may have moved it during the game.
+        const int target = s_.GameScore;
         if (target == 0) {
             if (s_.PlayerPoints != 0 || s_.ComputerPoints != 0)
                 Violation("points were counted with every round a game of its own");
@@ -329,14 +354,35 @@ private:
         if (s_.PlayerPointsAtRoundStart != s_.PlayerPoints ||
             s_.ComputerPointsAtRoundStart != s_.ComputerPoints)
             Violation("the round-start points do not follow the points");
+
+        // A game goes to the side whose points reached the target in this
+        // round; the other side's points did not move and stay below it. The
+        // game is counted by the time its result is shown.
+        if (gameWon || gameLost) {
+            const int winnerBefore = gameWon ? playerPointsAtStart_ : computerPointsAtStart_;
+            const int winnerNow = gameWon ? s_.PlayerPoints : s_.ComputerPoints;
+            const int loserBefore = gameWon ? computerPointsAtStart_ : playerPointsAtStart_;
+            const int loserNow = gameWon ? s_.ComputerPoints : s_.PlayerPoints;
+            if (winnerBefore >= target || winnerNow < target)
+                Violation("the game went to a side that did not reach the target of " +
+                          std::to_string(target) + " in this round (" +
+                          std::to_string(winnerBefore) + " to " + std::to_string(winnerNow) + ")");
+            if (loserNow != loserBefore || loserNow >= target)
+                Violation("the side that lost the game holds " + std::to_string(loserNow) +
+                          " points");
+        }
+        if (s_.GamesWon != wonAtStart_ + (gameWon ? 1 : 0) ||
+            s_.GamesLost != lostAtStart_ + (gameLost ? 1 : 0))
+            Violation("the games counted when the result is shown are " +
+                      std::to_string(s_.GamesWon) + "/" + std::to_string(s_.GamesLost));
     }
 
     // Where the last result left the next round: who draws first.
     void CheckNextOpening() {
         if (s_.RoundEnding)
             Violation("the end of the round is still marked after it");
-        if (s_.PlayerPoints >= std::max(options_.target, 1) ||
-            s_.ComputerPoints >= std::max(options_.target, 1))
+        if (s_.PlayerPoints >= std::max<int>(s_.GameScore, 1) ||
+            s_.ComputerPoints >= std::max<int>(s_.GameScore, 1))
             Violation("a score at the target outlived the end of its game");
         if (!options_.winnerStarts) {
             if (s_.GameStatus != StatusPick)
@@ -450,6 +496,10 @@ private:
     int turns_ = 0;
     int openingClicks_ = 0;
     int resultsThisRound_ = 0;
+    int playerPointsAtStart_ = 0;
+    int computerPointsAtStart_ = 0;
+    int wonAtStart_ = 0;
+    int lostAtStart_ = 0;
 };
 
 void SelfPlayHost::ShowWinnerWindow(const std::string& message, int) {
@@ -486,16 +536,21 @@ Options ParseOptions(int argc, char** argv) {
                     Fail("--target must be 100, 200, 300 or 400");
             } else if (arg == "--winner-starts") {
                 options.winnerStarts = true;
+            } else if (arg == "--shift-target") {
+                options.shiftTarget = true;
             } else if (arg == "--check") {
                 options.check = true;
             } else {
                 Fail("unknown option " + arg +
-                     " (use --rounds N, --seed S, --expert, --target T, --winner-starts, --check)");
+                     " (use --rounds N, --seed S, --expert, --target T, --winner-starts, "
+                     "--shift-target, --check)");
             }
         } catch (const std::logic_error&) {
             Fail("not a number after " + arg);
         }
     }
+    if (options.shiftTarget && options.target == 0)
+        Fail("--shift-target needs --target");
     return options;
 }
 
@@ -541,6 +596,8 @@ int main(int argc, char** argv) {
     }
     if (options.winnerStarts)
         std::printf("winner starts: yes\n");
+    if (options.shiftTarget)
+        std::printf("target shifted between rounds: yes\n");
     std::printf("rounds per second: %.0f\n", seconds > 0 ? rounds / seconds : 0.0);
     std::printf("rounds per processor second: %.0f\n",
                 processorSeconds > 0 ? rounds / processorSeconds : 0.0);

@@ -21,20 +21,24 @@ void ClearScorePanels(Game& game) {
 
 void PlayerWentOut(Game& game) {
     GameState& s = game.state;
+    // The game is counted the moment it is won: the pauses that follow let
+    // the exit command through, and it records the day's counts as they stand.
+    const bool gameWon = s.GameScore == 0 || s.PlayerPoints + s.ComputerHandTotal >= s.GameScore;
+    if (gameWon)
+        ++s.GamesWon;
     Pause(game, s.GameDelay);
     game.host.HideHandWindow();
 
     if (s.GameScore == 0) {
-        ++s.GamesWon;
         Announce(game, ResultId::P1);
         ClearScorePanels(game);
     } else {
         s.PlayerPoints += s.ComputerHandTotal;
         s.PlayerPointsAtRoundStart = s.PlayerPoints;
         s.ComputerPointsAtRoundStart = s.ComputerPoints;
-        if (s.PlayerPoints >= s.GameScore) {
+        if (gameWon) {
             Pause(game, 1.0f);
-            GameOver(game);
+            GameOver(game, GameWinner::Player);
             return;
         }
         Announce(game, ResultId::P2);
@@ -46,20 +50,22 @@ void PlayerWentOut(Game& game) {
 
 void ComputerWentOut(Game& game) {
     GameState& s = game.state;
+    const bool gameLost = s.GameScore == 0 || s.ComputerPoints + s.PlayerHandTotal >= s.GameScore;
+    if (gameLost)
+        ++s.GamesLost;
     Pause(game, s.GameDelay);
     game.host.HideHandWindow();
 
     if (s.GameScore == 0) {
-        ++s.GamesLost;
         Announce(game, ResultId::C1);
         ClearScorePanels(game);
     } else {
         s.ComputerPoints = static_cast<int16_t>(s.ComputerPoints + s.PlayerHandTotal);
         s.PlayerPointsAtRoundStart = s.PlayerPoints;
         s.ComputerPointsAtRoundStart = s.ComputerPoints;
-        if (s.ComputerPoints >= s.GameScore) {
+        if (gameLost) {
             Pause(game, 1.0f);
-            GameOver(game);
+            GameOver(game, GameWinner::Computer);
             return;
         }
         Announce(game, ResultId::C2);
@@ -79,13 +85,18 @@ void ClearLastPlaysAndHide(Game& game) {
 // Points never move in a blocked round.
 void Blocked(Game& game) {
     GameState& s = game.state;
+    // Only a game of one round is won in a blocked round; counted at once, as
+    // a round won by going out is.
+    if (s.GameScore == 0 && s.PlayerHandTotal < s.ComputerHandTotal)
+        ++s.GamesWon;
+    if (s.GameScore == 0 && s.PlayerHandTotal > s.ComputerHandTotal)
+        ++s.GamesLost;
     Pause(game, s.GameDelay);
 
     if (s.PlayerHandTotal < s.ComputerHandTotal) {
         ClearLastPlaysAndHide(game);
         if (s.GameScore == 0) {
             Announce(game, ResultId::B1);
-            ++s.GamesWon;
             ClearScorePanels(game);
         } else {
             Announce(game, ResultId::B2);
@@ -95,7 +106,6 @@ void Blocked(Game& game) {
         ClearLastPlaysAndHide(game);
         if (s.GameScore == 0) {
             Announce(game, ResultId::B3);
-            ++s.GamesLost;
             ClearScorePanels(game);
         } else {
             Announce(game, ResultId::B4);

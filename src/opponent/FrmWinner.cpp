@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 namespace bw {
 
@@ -63,12 +64,28 @@ void DrawGradient(QPainter& painter, QSize size, int brightness, bool pulse) {
     }
 }
 
+// The colours of the gradient: random, and nothing to do with the game's
+// deals. Seeded once, never again.
+class ColourRandom : public Random {
+public:
+    ColourRandom() : engine_(std::random_device{}()) {}
+    double Next() override {
+        // 53 random bits give a double strictly below 1.
+        return static_cast<double>(engine_() >> 11) * (1.0 / 9007199254740992.0);
+    }
+    void SeedFromClock() override {}
+
+private:
+    std::mt19937_64 engine_;
+};
+
 class FrmWinner : public QWidget, public WinnerWindow {
 public:
-    FrmWinner(Game& game, QWidget* playField)
+    FrmWinner(Game& game, QWidget* playField, std::unique_ptr<Random> colours)
         : QWidget(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
                                Qt::MSWindowsFixedSizeDialogHint),
-          game_(game), playField_(playField) {
+          game_(game), playField_(playField),
+          colours_(colours ? std::move(colours) : std::make_unique<ColourRandom>()) {
         // No parent: the game's windows are disabled while a result is shown,
         // and a child window would be disabled with them.
         setObjectName(QStringLiteral("FrmWinner"));
@@ -186,13 +203,13 @@ private:
     }
 
     void PaintBlue() {
-        brightness_ = PaintBrightness(game_.random);
+        brightness_ = PaintBrightness(*colours_);
         pulse_ = false;
         update();
     }
 
     void Pulse() {
-        brightness_ = PulseBrightness(game_.random);
+        brightness_ = PulseBrightness(*colours_);
         pulse_ = true;
         // The text's panel covers its part of the gradient with its own
         // grey and does not change with it: only the rest is painted again.
@@ -201,6 +218,7 @@ private:
 
     Game& game_;
     QWidget* playField_;
+    std::unique_ptr<Random> colours_;
     QLabel* lbl1_;
     QPushButton* com1_;
     QTimer* timer1_;
@@ -214,8 +232,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<WinnerWindow> LoadWinnerWindow(Game& game, QWidget* playField) {
-    return std::make_unique<FrmWinner>(game, playField);
+std::unique_ptr<WinnerWindow> LoadWinnerWindow(Game& game, QWidget* playField,
+                                               std::unique_ptr<Random> colours) {
+    return std::make_unique<FrmWinner>(game, playField, std::move(colours));
 }
 
 } // namespace bw

@@ -1,6 +1,8 @@
 // The result window.
 #pragma once
 
+#include "core/Random.h"
+
 #include <memory>
 #include <string>
 
@@ -18,7 +20,11 @@ public:
     virtual void Wait() = 0;
 };
 
-// Loads the window hidden, centred over the play field.
-std::unique_ptr<WinnerWindow> LoadWinnerWindow(Game& game, QWidget* playField);
+// Loads the window hidden, centred over the play field. The gradient's
+// brightness comes from `colours`, a source of the window's own (by default
+// one seeded once when the window is made), never from the game's: the deals
+// of a seeded game must not depend on how long a result stayed on the screen.
+std::unique_ptr<WinnerWindow> LoadWinnerWindow(Game& game, QWidget* playField,
+                                               std::unique_ptr<Random> colours = nullptr);
 
 } // namespace bw

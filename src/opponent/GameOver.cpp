@@ -30,10 +30,10 @@ void OpenWithPick(Game& game) {
 
 } // namespace
 
-void GameOver(Game& game) {
+void GameOver(Game& game, GameWinner winner) {
     GameState& s = game.state;
 
-    if (s.GameScore != 0 && s.PlayerPoints >= s.GameScore) {
+    if (winner == GameWinner::Player) {
         ClearScoreCaption(game, HandPanel::LBLPlayerScore);
         ClearScoreCaption(game, HandPanel::LBLComputerScore);
         SetStatus(game, 2, s.PlayerName + "'s Score=" + Str(s.PlayerPoints));
@@ -42,7 +42,6 @@ void GameOver(Game& game) {
                                   game.host.Caption(HandPanel::LBLComputerSelected)),
                        ResultWidth(ResultId::G1));
         ClearGame(game);
-        ++s.GamesWon;
         NewRound(game);
         game.host.ShowHandWindow();
         if (s.WinnerRestartsGame == True) {
@@ -54,12 +53,10 @@ void GameOver(Game& game) {
         }
     }
 
-    // The player's win has put the points back to 0, so this never follows it.
-    if (s.GameScore != 0 && s.ComputerPoints >= s.GameScore) {
+    if (winner == GameWinner::Computer) {
         ClearScoreCaption(game, HandPanel::LBLPlayerScore);
         ClearScoreCaption(game, HandPanel::LBLComputerScore);
         SetStatus(game, 3, "Computer's Score=" + Str(s.ComputerPoints));
-        ++s.GamesLost;
         AnnounceResult(game,
                        ResultText(ResultId::G2, s, game.host.Caption(HandPanel::LBLPlayerSelected),
                                   game.host.Caption(HandPanel::LBLComputerSelected)),

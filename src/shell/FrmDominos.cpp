@@ -1,4 +1,5 @@
 #include "shell/FrmDominos.h"
+#include "core/StatusBarLayout.h"
 #include "shell/Fonts.h"
 #include "shell/Images.h"
 #include "shell/WindowStyle.h"
@@ -89,18 +90,27 @@ void FrmDominos::SetPanelText(int panel, const QString& text) {
 
 void FrmDominos::LayOutStatusBar() {
     const int height = statusBar_->height();
+    const auto wants = [this](int i) {
+        return panels_[i]->text().isEmpty()
+                   ? 8
+                   : panels_[i]->fontMetrics().horizontalAdvance(panels_[i]->text()) + 12;
+    };
+    const int clockWant =
+        std::max(60, panels_[3]->fontMetrics().horizontalAdvance(QStringLiteral("12:00 PM")) + 12);
+    const auto widths =
+        StatusPanelWidths(statusBar_->width(), Px(Panel1WidthTwips), wants(1), wants(2), clockWant);
     int x = 0;
-    panels_[0]->setGeometry(x, 0, Px(Panel1WidthTwips), height);
-    x += panels_[0]->width();
-    for (int i = 1; i <= 2; ++i) {
-        const int contents =
-            panels_[i]->text().isEmpty()
-                ? 8
-                : panels_[i]->fontMetrics().horizontalAdvance(panels_[i]->text()) + 12;
-        panels_[i]->setGeometry(x, 0, contents, height);
-        x += contents;
+    for (int i = 0; i < 4; ++i) {
+        panels_[i]->setGeometry(x, 0, widths[static_cast<size_t>(i)], height);
+        x += widths[static_cast<size_t>(i)];
     }
-    panels_[3]->setGeometry(x, 0, std::max(statusBar_->width() - x, 60), height);
+    // Squeezed by a narrow screen, a score keeps its number in sight and the
+    // clock its hour and minutes.
+    for (int i = 1; i <= 2; ++i)
+        panels_[i]->setAlignment(Qt::AlignVCenter |
+                                 (panels_[i]->width() < wants(i) ? Qt::AlignRight : Qt::AlignLeft));
+    panels_[3]->setAlignment(panels_[3]->width() < clockWant ? Qt::AlignLeft | Qt::AlignVCenter
+                                                             : Qt::AlignCenter);
 }
 
 void FrmDominos::closeEvent(QCloseEvent* event) {

@@ -1,5 +1,6 @@
 #include "store/FrmTab1.h"
 #include "core/Game.h"
+#include "core/GamePoints.h"
 #include "core/Text.h"
 #include "render/Painters.h"
 #include "render/Views.h"
@@ -318,7 +319,7 @@ void FrmTab1::ConnectChoices() {
         });
     };
     for (int i = 0; i < ScoreChoices; ++i)
-        choose(optScore_[i], [&s, i] { s.GameScore = ScoreChoiceValues[i]; });
+        choose(optScore_[i], [this, i] { ChangeGameScore(game_, ScoreChoiceValues[i]); });
     choose(optWinnerRestarts_, [&s] { s.WinnerRestartsGame = True; });
     choose(optEachRestarts_, [&s] { s.WinnerRestartsGame = False; });
     choose(optYesRecord_, [&s] { s.RecordTodaysGames = True; });

@@ -107,10 +107,22 @@ int DaysInMonth(int year, int month) {
     return month == 2 && leap ? 29 : days[month - 1];
 }
 
+// Whether two words are the same in any case, as a hand-edited #False# is.
+bool SameWordAnyCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    // ASCII only: the locale's case rules are not the file's.
+    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
+    for (size_t i = 0; i < a.size(); ++i)
+        if (upper(a[i]) != upper(b[i]))
+            return false;
+    return true;
+}
+
 std::optional<LineItem> ParseHashItem(std::string_view inner) {
-    if (inner == "TRUE")
+    if (SameWordAnyCase(inner, "TRUE"))
         return LineItem::Truth(true);
-    if (inner == "FALSE")
+    if (SameWordAnyCase(inner, "FALSE"))
         return LineItem::Truth(false);
     if (inner.size() == 10 && inner[4] == '-' && inner[7] == '-') {
         int y = 0, m = 0, d = 0;

@@ -37,7 +37,8 @@ struct LineItem {
 std::string FormatLine(const std::vector<LineItem>& items);
 // The items of one line (without its line end), or nothing if the line does
 // not parse: an unterminated text, a bad #...# item (a date must be a day of
-// the calendar), or a number that is not one. A decimal written without its leading zero (.6) is
+// the calendar; #TRUE# and #FALSE# are read in any case), or a number that is
+// not one. A decimal written without its leading zero (.6) is
 // read as well.
 std::optional<std::vector<LineItem>> ParseLine(std::string_view line);
 // The lines of a file; CR LF, a lone LF or a lone CR each end a line. A last

@@ -1,6 +1,7 @@
 // The save and open commands: the file dialogs, the file itself, and putting
 // an opened game on the screen so that it can be played on.
 #include "store/SavedGame.h"
+#include "core/GamePoints.h"
 #include "core/HandWindowLayout.h"
 #include "core/Text.h"
 #include "opponent/ComputerTurn.h"
@@ -69,10 +70,16 @@ void PutOpenedGameInPlace(Game& game, OpenedGame& opened) {
     KeepHandWindowOnScreen(game);
 
     SetStatus(game, 1, s.PlayerName + ", Select A Domino..");
-    if (s.PlayerHandTotal > 0)
-        SetStatus(game, 2, s.PlayerName + "'s Score=" + Str(s.PlayerHandTotal));
-    if (s.ComputerHandTotal > 0)
-        SetStatus(game, 3, "Computer's Score=" + Str(s.ComputerHandTotal));
+    if (s.GameScore != 0) {
+        // In a game played to a target the two panels are the game's points
+        // wherever they are shown, not the pip totals of the hands.
+        ShowPoints(game);
+    } else {
+        if (s.PlayerHandTotal > 0)
+            SetStatus(game, 2, s.PlayerName + "'s Score=" + Str(s.PlayerHandTotal));
+        if (s.ComputerHandTotal > 0)
+            SetStatus(game, 3, "Computer's Score=" + Str(s.ComputerHandTotal));
+    }
     // The running game may have had the hand shut while its player drew.
     if (HandsDrawn(s))
         host.EnablePicPlayer(true);

@@ -1,5 +1,6 @@
 // The lines of a saved game, written and read back with every check a damaged
 // or foreign file needs before it may replace the game in progress.
+#include "core/GamePoints.h"
 #include "core/Rounding.h"
 #include "core/Text.h"
 #include "store/LineFormat.h"
@@ -22,6 +23,7 @@ constexpr long long MaxHandTotal = 32767;
 constexpr long long MaxSelectedValue = 12;
 constexpr long long MaxPaletteIndex = 15;
 constexpr long long MaxPoints = 32767;
+constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
 
 bool OnTheLine(int16_t status) {
     return status == StatusPlayerTurn || status == StatusComputerTurn;
@@ -113,6 +115,12 @@ public:
             if (lines_[i].find_first_not_of(" \t") != std::string::npos)
                 return true;
         return false;
+    }
+
+    // A person editing the file may leave empty lines between sections.
+    void SkipEmptyLines() {
+        while (next_ < lines_.size() && lines_[next_].find_first_not_of(" \t") == std::string::npos)
+            ++next_;
     }
 
     // Nothing but empty lines may follow the last section.
@@ -299,6 +307,17 @@ bool ReadFile(LineReader& in, GameState& s, SavedHandWindow& hand) {
         !in.WholeItem(4, 0, MaxSelectedValue, "the player's pick", s.PlayerSelectedValue) ||
         !in.WholeItem(5, 0, MaxSelectedValue, "the computer's pick", s.ComputerSelectedValue))
         return false;
+    // While the hands are drawn the higher pick draws first. Equal picks, or
+    // the lower pick drawn before the higher, leave nobody to draw and no
+    // click that could move the game on.
+    if (s.GameStatus == StatusDrawing) {
+        if (s.PlayerSelectedValue == s.ComputerSelectedValue)
+            return in.Fail("items 5 and 6, the two picks must differ while the hands are drawn.");
+        const bool playerFirst = s.PlayerSelectedValue > s.ComputerSelectedValue;
+        if ((playerFirst ? s.ComputerHasDrawn : s.PlayerHasDrawn) != False &&
+            (playerFirst ? s.PlayerHasDrawn : s.ComputerHasDrawn) == False)
+            return in.Fail("items 5 and 6, the lower pick has drawn before the higher one.");
+    }
 
     // Line 7: the branches and the depth.
     if (!in.Next(3) || !in.WholeItem(0, 0, Slots, "the left branch", s.DominoLeftCount) ||
@@ -335,9 +354,14 @@ bool ReadFile(LineReader& in, GameState& s, SavedHandWindow& hand) {
 
     // The points of a game played to a target score, on a line after all
     // the others; a file written before there was one keeps the running
-    // game's points.
-    if (!in.MoreLines())
+    // game's points, unless they already reach this game's target: then its
+    // points start afresh.
+    if (!in.MoreLines()) {
+        if (PointsReachTarget(s))
+            ClearPoints(s);
         return true;
+    }
+    in.SkipEmptyLines();
     if (!in.Next(4) || !in.WholeItem(0, 0, MaxPoints, "the player's points", s.PlayerPoints) ||
         !in.WholeItem(1, 0, MaxPoints, "the computer's points", s.ComputerPoints) ||
         !in.WholeItem(2, 0, MaxPoints, "the player's points at the start of the round",
@@ -345,6 +369,10 @@ bool ReadFile(LineReader& in, GameState& s, SavedHandWindow& hand) {
         !in.WholeItem(3, 0, MaxPoints, "the computer's points at the start of the round",
                       s.ComputerPointsAtRoundStart))
         return false;
+    // Points at the target end a game before it could be saved.
+    if (PointsReachTarget(s))
+        return in.Fail("the points must be below the score of the game, which they would have "
+                       "ended.");
     return in.AtEnd();
 }
 
@@ -389,6 +417,17 @@ std::string WriteSavedGame(const GameState& s, const SavedHandWindow& hand) {
 }
 
 SavedGameRead ReadSavedGame(std::string_view bytes, const GameState& running) {
+    // A file saved again by an editor that writes UTF-8 starts with its
+    // byte-order mark; its text is taken back into the file's code page.
+    std::string fromUtf8;
+    if (bytes.substr(0, Utf8ByteOrderMark.size()) == Utf8ByteOrderMark) {
+        auto converted = Utf8ToCp1252(bytes.substr(Utf8ByteOrderMark.size()));
+        if (!converted)
+            return {std::nullopt, "The file is written in UTF-8 and holds a character the game "
+                                  "cannot read."};
+        fromUtf8 = std::move(*converted);
+        bytes = fromUtf8;
+    }
     if (bytes.empty())
         return {std::nullopt, "The file is empty."};
     LineReader in(bytes);

@@ -1,9 +1,12 @@
 // Clicks and commands that arrive while a round is being ended: the end pauses
 // before its result, and every pause lets window events through.
 #include "TurnFixture.h"
+#include "core/Geometry.h"
 #include "core/Round.h"
 
 #include <algorithm>
+#include <functional>
+#include <tuple>
 #include <vector>
 
 namespace bw {
@@ -207,6 +210,108 @@ TEST_F(RoundEndInput, TheLockCoversTheEndUpToTheNextRoundsFirstPrompt) {
     EXPECT_EQ(s.ComputerCount, 7);
     EXPECT_FALSE(host.locked);
 }
+
+// Every pause of the end, before the result and after it (the computer's draw
+// of the next round included), gets every input, and none of them may change
+// the round. Each case gives one input something it could wrongly do: a
+// domino left to draw, a computer that could still play, the next round's
+// draw under way.
+struct GuardCase {
+    const char* name;
+    DominoList player, computer, boneyard;
+    bool winnerRestarts;
+    Start start;
+};
+
+class RoundEndGuardTest : public RoundEndInput, public ::testing::WithParamInterface<GuardCase> {
+protected:
+    // What an input could disturb.
+    auto Round() const {
+        return std::make_tuple(s.PlayerCount, s.ComputerCount, UntakenInBoneyard(),
+                               s.DominoLeftCount, s.DominoRightCount, s.GameStatus,
+                               s.PlayerCantPlay, s.ComputerCantPlay, s.PlayerHasDrawn,
+                               s.ComputerHasDrawn, host.results.size());
+    }
+    void Unchanged(const char* input, const std::function<void()>& give) {
+        const auto before = Round();
+        give();
+        EXPECT_TRUE(Round() == before) << input << " changed the round in pause " << pauses;
+    }
+
+    int pauses = 0;
+};
+
+TEST_P(RoundEndGuardTest, NoInputReachesTheRoundInAnyPauseOfItsEnd) {
+    const GuardCase& c = GetParam();
+    s.WinnerRestartsGame = Flag(c.winnerRestarts);
+    Put(s.PlayerDominos, s.PlayerCount, c.player);
+    Put(s.ComputerDominos, s.ComputerCount, c.computer);
+    s.PlayerHandTotal = Total(c.player);
+    s.ComputerHandTotal = static_cast<int16_t>(Total(c.computer));
+    TurnFixture::Boneyard({});
+    for (size_t i = 0; i < c.boneyard.size(); ++i) {
+        s.Boneyard[1][i + 1] = static_cast<int16_t>(c.boneyard[i].first);
+        s.Boneyard[2][i + 1] = static_cast<int16_t>(c.boneyard[i].second);
+    }
+    host.duringPause = [this] {
+        if (!s.RoundEnding || interrupting)
+            return;
+        interrupting = true;
+        ++pauses;
+        Unchanged("Can't Play", [this] { CantPlay(game); });
+        Unchanged("a click on the strip", [this] {
+            s.BoneyardMouseX = s.BoneyardRowLeft + 90;
+            BoneyardClick(game);
+        });
+        Unchanged("a click on the line", [this] { ClickBox(s.LeftEndBox); });
+        Unchanged("a click on the pick grid",
+                  [this] { ClickField(GridCellX(s, 1) + 5, GridCellY(1) + 5); });
+        Unchanged("a click on the hand", [this] { Select(1); });
+        Unchanged("Restart The Round", [this] { RestartRound(game); });
+        interrupting = false;
+    };
+
+    if (c.start == Start::PlayLastDomino) {
+        Select(1);
+        ClickBox(SetBox);
+    } else {
+        CantPlay(game);
+    }
+
+    EXPECT_GT(pauses, 0);
+    EXPECT_EQ(host.results.size(), 1u);
+    EXPECT_FALSE(s.RoundEnding);
+    // The next round's hands: the computer's seven when it drew first.
+    EXPECT_EQ(s.PlayerCount, 0);
+    EXPECT_EQ(s.ComputerCount, s.GameStatus == StatusDrawing && s.ComputerHasDrawn ? 7 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, RoundEndGuardTest,
+    ::testing::Values(
+        // The player goes out on 2-3 while 3-3 is still in the boneyard.
+        GuardCase{"a domino left to draw",
+                  {{2, 3}},
+                  {{6, 6}, {1, 1}},
+                  {{3, 3}},
+                  false,
+                  Start::PlayLastDomino},
+        // The player goes out on 2-3; the computer's 3-6 fits the open 3.
+        GuardCase{"a computer that could play",
+                  {{2, 3}},
+                  {{3, 6}, {1, 1}},
+                  {},
+                  false,
+                  Start::PlayLastDomino},
+        // Blocked with the computer lower: it draws first in the next round.
+        GuardCase{
+            "the next round's draw", {{6, 6}, {1, 1}}, {{0, 0}, {3, 4}}, {}, true, Start::Pass}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        std::replace(name.begin(), name.end(), '\'', '_');
+        return name;
+    });
 
 } // namespace
 } // namespace bw

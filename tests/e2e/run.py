@@ -31,6 +31,7 @@ import gamefiles as gf  # noqa: E402
 from board import find_strip, grid_left  # noqa: E402
 from keyboard import KeyboardPerson  # noqa: E402
 from player import CHOOSER_SIZE, HAND_TOP_PICK, Person, check_position  # noqa: E402
+from seedsitting import seed_sitting  # noqa: E402
 from wmsitting import wm_sitting  # noqa: E402
 from zoomsitting import zoom_sitting  # noqa: E402
 from xsession import Failure, XSession  # noqa: E402
@@ -518,6 +519,7 @@ def main():
         keyboard_sitting(exe, work, debug)
         wm_sitting(exe_built, help_file, work, log)
         zoom_sitting(exe_built, help_file, work, log)
+        seed_sitting(exe_built, help_file, work, log)
         ok = True
     except Failure as e:
         log(f"FAILED: {e}")

@@ -682,5 +682,114 @@ TEST(CheckRoundEnd, InputIsLockedWhileTheResultIsShown) {
     EXPECT_TRUE(e.host.handVisible);
 }
 
+// A game opened from a file, or a target lowered in the settings, can leave
+// the other side's points past the target; the game still goes to the side
+// whose points reached it in this round.
+TEST(CheckRoundEnd, TheSideThatReachedTheTargetThisRoundWinsTheGame) {
+    struct Case {
+        const char* name;
+        bool playerOut;
+        int playerPoints, computerPoints;
+        const char* headline;
+        int won, lost;
+    } cases[] = {
+        {"the computer reaches 101, the player holds 350", false, 350, 90,
+         "The Computer Won This Game\n", 0, 1},
+        {"the player reaches 104, the computer holds 120", true, 90, 120,
+         "..You Have Won The Game..\n", 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        End e;
+        e.s.GameScore = 100;
+        e.s.PlayerPoints = c.playerPoints;
+        e.s.ComputerPoints = static_cast<int16_t>(c.computerPoints);
+        if (c.playerOut)
+            e.PlayerOut({{6, 6}, {1, 1}}); // 14 for the player
+        else
+            e.ComputerOut({{5, 6}}); // 11 for the computer
+        CheckRoundEnd(e.game);
+
+        const std::string text = e.OnlyResult().text;
+        EXPECT_EQ(text.substr(0, std::string(c.headline).size()), c.headline) << text;
+        EXPECT_EQ(e.s.GamesWon, c.won);
+        EXPECT_EQ(e.s.GamesLost, c.lost);
+        // Either way the next game starts from nothing.
+        EXPECT_EQ(e.s.PlayerPoints, 0);
+        EXPECT_EQ(e.s.ComputerPoints, 0);
+        EXPECT_EQ(e.host.results.size(), 1u);
+    }
+}
+
+// The exit command records the day's counts as they stand, and it can come
+// in any pause of the end of a round: a round is counted the moment its
+// outcome is found, before the first pause.
+TEST(CheckRoundEnd, AFinishedGameIsCountedBeforeTheFirstPause) {
+    struct Case {
+        const char* name;
+        void (*setup)(End&);
+        int won, lost;
+    } cases[] = {
+        {"the player goes out",
+         [](End& e) {
+             e.PlayerOut({{1, 2}});
+         },
+         1, 0},
+        {"the computer goes out",
+         [](End& e) {
+             e.ComputerOut({{1, 2}});
+         },
+         0, 1},
+        {"blocked, the player lower",
+         [](End& e) {
+             e.Blocked({{1, 2}}, {{3, 4}});
+         },
+         1, 0},
+        {"blocked, the computer lower",
+         [](End& e) {
+             e.Blocked({{3, 4}}, {{1, 2}});
+         },
+         0, 1},
+        {"the player reaches the target",
+         [](End& e) {
+             e.s.GameScore = 100;
+             e.s.PlayerPoints = 95;
+             e.PlayerOut({{3, 4}});
+         },
+         1, 0},
+        {"the computer reaches the target",
+         [](End& e) {
+             e.s.GameScore = 100;
+             e.s.ComputerPoints = 95;
+             e.ComputerOut({{3, 4}});
+         },
+         0, 1},
+        {"a round of a longer game",
+         [](End& e) {
+             e.s.GameScore = 100;
+             e.PlayerOut({{3, 4}});
+         },
+         0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        End e;
+        c.setup(e);
+        int wonAtFirstPause = -1, lostAtFirstPause = -1;
+        e.host.duringPause = [&] {
+            if (wonAtFirstPause < 0) {
+                wonAtFirstPause = e.s.GamesWon;
+                lostAtFirstPause = e.s.GamesLost;
+            }
+        };
+        CheckRoundEnd(e.game);
+        EXPECT_EQ(wonAtFirstPause, c.won);
+        EXPECT_EQ(lostAtFirstPause, c.lost);
+        // Counted once.
+        EXPECT_EQ(e.s.GamesWon, c.won);
+        EXPECT_EQ(e.s.GamesLost, c.lost);
+    }
+}
+
 } // namespace
 } // namespace bw

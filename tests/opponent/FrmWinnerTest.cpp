@@ -38,8 +38,9 @@ double ProcessorSeconds() {
 
 struct WinnerFixture : ::testing::Test {
     FakeHost host;
-    SteadyRandom random;
+    SteadyRandom random; // the game's
     Game game{host, random};
+    SteadyRandom* colours = nullptr; // the window's own, for its gradient
     QWidget playField;
     std::unique_ptr<WinnerWindow> winner;
     QWidget* frm = nullptr;
@@ -48,7 +49,9 @@ struct WinnerFixture : ::testing::Test {
 
     void SetUp() override {
         playField.resize(640, 457);
-        winner = LoadWinnerWindow(game, &playField);
+        auto source = std::make_unique<SteadyRandom>();
+        colours = source.get();
+        winner = LoadWinnerWindow(game, &playField, std::move(source));
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == QStringLiteral("FrmWinner"))
                 frm = w;
@@ -169,15 +172,51 @@ TEST_F(WinnerFixture, StaysLiveWhileTheGameWindowsAreLocked) {
 
 TEST_F(WinnerFixture, WaitingTenSecondsUsesLittleProcessorTime) {
     winner->Show(PlayerWins, 180);
-    const int drawnBefore = random.drawn;
+    const int drawnBefore = colours->drawn;
     ClickOkSoon(10000);
     const double before = ProcessorSeconds();
     winner->Wait();
     const double used = ProcessorSeconds() - before;
     EXPECT_LT(used, 0.5) << used << " s of processor time";
     // The pulse went on all the time: about fifty ticks.
-    EXPECT_GE(random.drawn - drawnBefore, 45);
+    EXPECT_GE(colours->drawn - drawnBefore, 45);
+    // None of it from the game's random numbers.
+    EXPECT_EQ(random.drawn, 0);
     std::printf("processor time with the result window open for 10 s: %.3f s\n", used);
+}
+
+// A seeded game deals the same whatever the time between the player's moves:
+// the window's own colours, hidden or shown, take nothing from the game's
+// random numbers. Only the loading's reseed reaches them.
+TEST(WinnerWindow, ItsColoursNeverDrawFromTheGamesRandomNumbers) {
+    FakeHost host;
+    SteadyRandom random;
+    Game game{host, random};
+    QWidget playField;
+    playField.resize(640, 457);
+    auto winner = LoadWinnerWindow(game, &playField);
+    QTest::qWait(450); // hidden, ticking
+    winner->Show(PlayerWins, 180);
+    QWidget* frm = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("FrmWinner") && w->isVisible())
+            frm = w;
+    ASSERT_NE(frm, nullptr);
+    // A pulse draws its green, from 150 to 255 at the top.
+    QColor top(frm->grab().toImage().pixel(2, 0));
+    for (int waited = 0; top.green() == 0 && waited < 5000; waited += 50) {
+        QTest::qWait(50);
+        top = QColor(frm->grab().toImage().pixel(2, 0));
+    }
+    EXPECT_EQ(top.red(), 0);
+    EXPECT_EQ(top.blue(), 0);
+    EXPECT_GE(top.green(), 150);
+    auto* com1 = frm->findChild<QPushButton*>(QStringLiteral("Com1"));
+    ASSERT_NE(com1, nullptr);
+    QTimer::singleShot(0, com1, [com1] { QTest::mouseClick(com1, Qt::LeftButton); });
+    winner->Wait();
+    EXPECT_EQ(random.drawn, 0);
+    EXPECT_EQ(random.reseeds, 2); // loaded, and loaded again after OK
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "store/DailyResults.h"
 #include "FakeHost.h"
+#include "Positions.h"
 #include "ScriptedRandom.h"
 #include "TempFolder.h"
+#include "opponent/RoundEnd.h"
 #include "store/ExitCommand.h"
 #include "store/GameHistory.h"
 #include "store/Roster.h"
@@ -163,6 +165,47 @@ TEST_F(DailyResults, NothingIsWrittenForANameThatCannotBeAFileName) {
         Exit(Nov2, 1, 1, true);
     }
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
+// The window manager's close box reaches the game during the pauses of the
+// end of a round: the exit command then records the round just finished.
+TEST_F(DailyResults, AnExitWhileARoundIsEndingRecordsThatRound) {
+    struct Case {
+        const char* name;
+        std::initializer_list<test::Domino> player, computer;
+        bool blocked;
+        const char* counts;
+    } cases[] = {
+        {"the player went out", {}, {{1, 2}}, false, ",1,0\r\n"},
+        {"the computer went out", {{1, 2}}, {}, false, ",0,1\r\n"},
+        {"blocked, the computer lower", {{3, 4}}, {{1, 2}}, true, ",0,1\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder here;
+        FakeHost endingHost;
+        ClockRandom deal{3};
+        Game ending(endingHost, deal);
+        ending.ProgramFolder = here.path();
+        GameState& s = ending.state;
+        s.PlayerName = "Mary";
+        s.RecordTodaysGames = True;
+        s.GameStatus = StatusPlayerTurn;
+        test::SetLine(s, 2, 5);
+        test::SetPlayerHand(s, c.player);
+        test::SetComputerHand(s, c.computer);
+        if (c.blocked)
+            s.PlayerCantPlay = s.ComputerCantPlay = True;
+        endingHost.duringPause = [&ending, &s] {
+            if (s.RoundEnding)
+                ExitCommand(ending);
+        };
+        EXPECT_THROW(CheckRoundEnd(ending), ProgramEnded);
+        EXPECT_TRUE(endingHost.results.empty()) << "the program ended before the result";
+        // The exit command takes today's date: the counts follow it.
+        const std::string line = here.Read("Mary.tot");
+        EXPECT_EQ(line.substr(std::min<size_t>(line.size(), 12)), c.counts) << line;
+    }
 }
 
 } // namespace

@@ -252,6 +252,29 @@ TEST_F(FrmTab1Dialog, EveryChoiceTakesEffectAtOnce) {
               "Each game is started by the Pl");
 }
 
+// A target lowered during a game to one the points already reach would hand
+// the game to whoever scores next: the points start afresh. A higher target
+// keeps them.
+TEST_F(FrmTab1Dialog, ALowerTargetThanThePointsStartsThePointsAfresh) {
+    game.state.GameScore = 400;
+    game.state.PlayerPoints = 350;
+    game.state.ComputerPoints = 90;
+    FrmTab1& dialog = Open();
+    ShowPage(dialog, 5);
+    Click(dialog, "Opt500GameScore"); // 400 again: nothing changes
+    EXPECT_EQ(game.state.PlayerPoints, 350);
+    Click(dialog, "Opt200GameScore"); // 100
+    EXPECT_EQ(game.state.GameScore, 100);
+    EXPECT_EQ(game.state.PlayerPoints, 0);
+    EXPECT_EQ(game.state.ComputerPoints, 0);
+    EXPECT_EQ(host.Status(2), "");
+    EXPECT_EQ(host.Status(3), "");
+
+    game.state.PlayerPoints = 60;
+    Click(dialog, "Opt400GameScore"); // 300
+    EXPECT_EQ(game.state.PlayerPoints, 60);
+}
+
 TEST_F(FrmTab1Dialog, StoredChoicesAreShownAtTheFirstOpening) {
     game.state.WinnerRestartsGame = True;
     game.state.PlayAtExpertLevel = True;

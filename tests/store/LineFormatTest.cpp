@@ -93,11 +93,18 @@ TEST(LineFormat, ReadsDecimalsAsTheOldFilesWroteThem) {
     }
 }
 
+// A file edited by hand may spell the truth values in any case.
+TEST(LineFormat, ReadsTruthValuesInAnyCase) {
+    const Items read = {LineItem::Truth(true), LineItem::Truth(false), LineItem::Truth(true),
+                        LineItem::Truth(false)};
+    EXPECT_EQ(ParseLine("#true#,#False#,#tRUE#,#FALSE#"), read);
+}
+
 TEST(LineFormat, RefusesLinesThatAreNotInTheFormat) {
     const char* bad[] = {
         "\"open",       "\"ab\"c",      "1,\"ab\" x,2", "abc",          "1e5",
         "0x10",         "+-5",          "--5",          "5 6",          "nan",
-        "inf",          "#MAYBE#",      "#true#",       "##",           "#2024-02-30#",
+        "inf",          "#MAYBE#",      "#TRUEE#",      "##",           "#2024-02-30#",
         "#2023-02-29#", "#2024-13-01#", "#2024-1-05#",  "#+024-01-05#", "#2024-01--1#",
         "1,#TRUE",
     };

@@ -1,6 +1,7 @@
 #include "store/SavedGame.h"
 #include "FakeHost.h"
 #include "core/Text.h"
+#include "opponent/RoundEnd.h"
 #include "store/LineFormat.h"
 
 #include <gmock/gmock.h>
@@ -509,6 +510,7 @@ TEST_F(SavedGameTest, ADamagedFileLeavesTheRunningGameExactlyAsItWas) {
         {"the line of play cut short", [](auto& l) { l.erase(l.end() - 2, l.end()); }, "Line 38:"},
         {"points of another kind", set(38, "80,95,#TRUE#,0"), "Line 39:"},
         {"negative points", set(38, "80,-95,0,0"), "Line 39:"},
+        {"points at the score of the game", set(38, "200,95,0,0"), "Line 39:"},
     };
     auto check = [&](const std::string& name, const std::string& bytes, const std::string& where) {
         SCOPED_TRACE(name);
@@ -540,6 +542,7 @@ TEST_F(SavedGameTest, ADamagedFileLeavesTheRunningGameExactlyAsItWas) {
     check("a truncated file", good.substr(0, good.size() / 2), "Line ");
     check("a file cut inside a line", good.substr(0, good.find("39,10,2")), "Line 6:");
     check("an empty file", "", "The file is empty.");
+    check("a byte-order mark before text that is not UTF-8", "\xEF\xBB\xBF" + good, "UTF-8");
     check("a file of other text", "Dear diary,\r\ntoday I played dominoes.\r\n", "Line 1:");
 
     // A file that cannot be read at all.
@@ -619,12 +622,10 @@ TEST_F(SavedGameTest, AfterOpeningTheSavedPlayerIsPromptedWhateverThePhase) {
         } else { // the computer's turn goes on from where it was saved
             EXPECT_NE(r->game.state.GameStatus, StatusComputerTurn);
         }
-        if (p.state.PlayerHandTotal > 0) {
-            EXPECT_EQ(r->host.Status(2), "Zo\xC3\xAB's Score=" + Str(p.state.PlayerHandTotal));
-        }
-        if (p.state.ComputerHandTotal > 0 && status != StatusComputerTurn) {
-            EXPECT_EQ(r->host.Status(3), "Computer's Score=" + Str(p.state.ComputerHandTotal));
-        }
+        // A game played to a target shows the game's points, none yet here,
+        // not the pip totals of the hands.
+        EXPECT_EQ(r->host.Status(2), "");
+        EXPECT_EQ(r->host.Status(3), "");
         if (status == StatusPick) {
             for (int panel : {2, 3})
                 for (const auto& text : r->host.statusHistory[panel])
@@ -690,6 +691,159 @@ TEST_F(SavedGameTest, ATargetGameKeepsItsPointsAndAFileWithoutThemOpensAsBefore)
     ExpectSameSavedState(third->game.state, p.state);
     EXPECT_EQ(third->game.state.PlayerPoints, 7);
     EXPECT_EQ(third->game.state.ComputerPoints, 9);
+
+    // Points of the running game that already reach this file's target
+    // would hand the game to whoever scores next: they start afresh.
+    auto fourth = StartOther();
+    fourth->game.state.PlayerPoints = 350;
+    fourth->game.state.ComputerPoints = 90;
+    fourth->game.state.PlayerPointsAtRoundStart = 330;
+    fourth->game.state.ComputerPointsAtRoundStart = 90;
+    Open(*fourth, "older.txt");
+    EXPECT_TRUE(fourth->host.messages.empty());
+    EXPECT_EQ(fourth->game.state.GameScore, 200);
+    EXPECT_EQ(fourth->game.state.PlayerPoints, 0);
+    EXPECT_EQ(fourth->game.state.ComputerPoints, 0);
+    EXPECT_EQ(fourth->game.state.PlayerPointsAtRoundStart, 0);
+    EXPECT_EQ(fourth->game.state.ComputerPointsAtRoundStart, 0);
+    EXPECT_EQ(fourth->host.Status(2), "");
+    EXPECT_EQ(fourth->host.Status(3), "");
+}
+
+// After an open the score panels show what they show everywhere else: the
+// game's points in a game played to a target, the pip totals of the hands in
+// a game of one round.
+TEST_F(SavedGameTest, AfterOpeningTheScorePanelsShowTheGamesPointsInATargetGame) {
+    const struct {
+        int16_t target;
+        const char* player;
+        const char* computer;
+    } cases[] = {
+        {200, "Zo\xC3\xAB's Score=95", "Computer's Score=20"},
+        {0, "Zo\xC3\xAB's Score=", "Computer's Score="},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        Position p = MakePosition(StatusPlayerTurn);
+        p.state.GameScore = c.target;
+        p.state.PlayerPoints = c.target ? 95 : 0;
+        p.state.ComputerPoints = c.target ? 20 : 0;
+        auto saver = Start(p);
+        Save(*saver, "game.txt");
+        auto r = StartOther();
+        Open(*r, "game.txt");
+        ASSERT_TRUE(r->host.messages.empty());
+        const std::string playerPips = Str(p.state.PlayerHandTotal);
+        const std::string computerPips = Str(p.state.ComputerHandTotal);
+        EXPECT_EQ(r->host.Status(2), c.player + (c.target ? "" : playerPips));
+        EXPECT_EQ(r->host.Status(3), c.computer + (c.target ? "" : computerPips));
+    }
+}
+
+// What a person editing a saved game by hand may leave in it: an editor's
+// byte-order mark, truth values in another case, an empty line before the
+// points. The game reads the same.
+TEST_F(SavedGameTest, AHandEditedFileStillOpens) {
+    Position p = MakePosition(StatusPlayerTurn);
+    p.state.PlayerPoints = 80;
+    p.state.ComputerPoints = 95;
+    auto saver = Start(p);
+    const std::string bytes = Save(*saver, "game.txt");
+    const auto edit = [&bytes](const std::string& from, const std::string& to) {
+        std::string edited = bytes;
+        const size_t at = edited.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos)
+            edited.replace(at, from.size(), to);
+        return edited;
+    };
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        // Saved again as UTF-8, the name's letter with it.
+        {"a byte-order mark", "\xEF\xBB\xBF" + edit("\"Zo\xEB\"", "\"Zo\xC3\xAB\"")},
+        {"truth values in mixed case",
+         edit("#TRUE#,#TRUE#,#FALSE#,200", "#True#,#tRuE#,#False#,200")},
+        {"an empty line before the points", edit("\r\n80,95,", "\r\n\r\n80,95,")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SavedGameRead read = ReadSavedGame(c.bytes, GameState{});
+        ASSERT_TRUE(read.game) << read.problem;
+        ExpectSameSavedState(read.game->state, p.state);
+        EXPECT_EQ(read.game->state.PlayerPoints, 80);
+        EXPECT_EQ(read.game->state.ComputerPoints, 95);
+        // Written again as the game writes every file.
+        EXPECT_EQ(WriteSavedGame(read.game->state, read.game->hand), bytes);
+    }
+}
+
+// While the hands are drawn the higher pick draws first. Equal picks, or the
+// lower pick drawn before the higher, leave nobody to draw: no click could
+// move such a game on, so it is not opened.
+TEST_F(SavedGameTest, AnOpeningNobodyCanDrawInIsRefused) {
+    const struct {
+        const char* name;
+        int16_t player, computer;
+        int16_t playerDrawn, computerDrawn;
+        bool opens;
+    } cases[] = {
+        {"the computer picked higher and has drawn", 4, 9, False, True, true},
+        {"equal picks", 7, 7, False, True, false},
+        {"equal picks, nobody drawn", 7, 7, False, False, false},
+        {"the player picked higher, the computer has drawn", 9, 4, False, True, false},
+        {"the computer picked higher, the player has drawn", 4, 9, True, False, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Position p = MakePosition(StatusDrawing);
+        p.state.PlayerSelectedValue = c.player;
+        p.state.ComputerSelectedValue = c.computer;
+        p.state.PlayerHasDrawn = c.playerDrawn;
+        p.state.ComputerHasDrawn = c.computerDrawn;
+        WriteBytes("drawing.txt", WriteSavedGame(p.state, p.hand));
+        auto r = StartOther();
+        Open(*r, "drawing.txt");
+        if (c.opens) {
+            EXPECT_TRUE(r->host.messages.empty());
+            EXPECT_EQ(r->game.state.PlayerName, "Zo\xC3\xAB");
+        } else {
+            ASSERT_EQ(r->host.messages.size(), 1u);
+            EXPECT_THAT(r->host.messages[0].text, HasSubstr("Line 6:"));
+            EXPECT_EQ(r->game.state.PlayerName, "Ann");
+        }
+    }
+    // In the pick the values are only the last picks shown: a tie is normal.
+    const Position pick = MakePosition(StatusPick);
+    EXPECT_TRUE(ReadSavedGame(WriteSavedGame(pick.state, pick.hand), GameState{}).game);
+}
+
+// Opening a game while a round is being ended would put a game in place
+// under the result being worked out.
+TEST_F(SavedGameTest, NoGameOpensWhileARoundIsEnding) {
+    Position p = MakePosition(StatusPlayerTurn);
+    auto saver = Start(p);
+    Save(*saver, "game.txt");
+
+    auto r = StartOther();
+    GameState& s = r->game.state;
+    s.GameStatus = StatusPlayerTurn;
+    s.DominoLeftCount = s.DominoRightCount = 1;
+    s.PlayerCount = 0; // the player has gone out
+    s.ComputerCount = 2;
+    r->host.nextOpenFile = (folder / "game.txt").string();
+    int tries = 0;
+    r->host.duringPause = [&] {
+        if (s.RoundEnding && tries++ == 0)
+            OpenGame(r->game);
+    };
+    CheckRoundEnd(r->game);
+    EXPECT_EQ(tries, 1);
+    EXPECT_TRUE(r->host.asked.empty()) << "the open dialog was shown";
+    EXPECT_EQ(s.PlayerName, "Ann");
+    EXPECT_EQ(s.GamesWon, 4); // the round's win, on the running game's count
+    EXPECT_EQ(r->host.results.size(), 1u);
 }
 
 TEST_F(SavedGameTest, EveryDelayIsWrittenSoThatTheGameReadsItBack) {

@@ -1,0 +1,23 @@
+// The points of a game played to a target score, and the target itself.
+#pragma once
+
+#include "core/Game.h"
+
+#include <cstdint>
+
+namespace bw {
+
+// Whether either side's points already stand at or past the target: a game
+// that should have ended. Never so in a game of one round (GameScore 0).
+bool PointsReachTarget(const GameState& s);
+// Both sides' points and their round-start copies back to 0.
+void ClearPoints(GameState& s);
+// Panels 2 and 3 as a game played to a target shows them: each side's
+// points, or nothing while it has none.
+void ShowPoints(Game& game);
+// The target chosen in the settings, in force at once. A target at or below
+// the points a side holds would hand the game to whoever scores next, so the
+// game's points start afresh then; a higher target keeps them.
+void ChangeGameScore(Game& game, int16_t score);
+
+} // namespace bw
