@@ -10,6 +10,7 @@
 #include "shell/PlayKeys.h"
 #include "shell/QtStacking.h"
 #include "shell/WindowStyle.h"
+#include "store/GameFolder.h"
 #include "store/frmTitle.h"
 
 #include <QEvent>
@@ -141,6 +142,10 @@ bool App::Start() {
     // The hand window is tied above the field before it is first shown; its
     // window in the window system is made then, not before the first picture.
     KeepAboveGameWindows(hand_.get());
+    // A folder where nothing can be recorded is told now, not when the
+    // player leaves after a whole session.
+    TellGameFolderProblems(
+        *game_, {options_.ProgramFolder, options_.FolderProblem, options_.FolderLockProblem});
     if (!(options_.ChooseName ? options_.ChooseName(*game_) : RunNameChooser(*game_)))
         return false;
 

@@ -53,11 +53,13 @@ TEST_F(DailyResults, TheFirstExitWritesOneLineWhateverTheSetting) {
     EXPECT_EQ(other.Read("Mary.tot"), "#1996-11-02#,2,1\r\n");
 }
 
-TEST_F(DailyResults, ALaterExitOnTheSameDayAddsToEveryLineOfThatDay) {
+TEST_F(DailyResults, ALaterExitOnTheSameDayAddsToTheFirstLineOfThatDayOnly) {
+    // Two lines of one day (the game never writes them): the run's games
+    // are counted once.
     folder.Write("Mary.tot", "#1996-11-01#,1,4\r\n#1996-11-02#,3,2\r\n#1996-11-02#,0,1\r\n");
     Exit(Nov2, 2, 1, true);
     EXPECT_EQ(folder.Read("Mary.tot"),
-              "#1996-11-01#,1,4\r\n#1996-11-02#,5,3\r\n#1996-11-02#,2,2\r\n");
+              "#1996-11-01#,1,4\r\n#1996-11-02#,5,3\r\n#1996-11-02#,0,1\r\n");
 }
 
 TEST_F(DailyResults, ANewDayIsAppended) {
