@@ -1,5 +1,8 @@
 #include "store/GameFolder.h"
+#include "FakeHost.h"
+#include "ScriptedRandom.h"
 #include "TempFolder.h"
+#include "core/Game.h"
 #include "store/DailyResults.h"
 #include "store/Roster.h"
 
@@ -152,6 +155,27 @@ TEST(GameFolder, AFolderThatCannotBeMadeIsAProblemToTellNotAReasonToWriteBesideT
     const GameFolderChoice nowhere = ChooseGameFolder(at.program.path(), "", "");
     EXPECT_EQ(nowhere.Folder, "");
     EXPECT_NE(nowhere.Problem, "");
+}
+
+TEST(GameFolder, TheStartTellsOnceWhatTheFolderCannotDo) {
+    FakeHost host;
+    ScriptedRandom random;
+    Game game(host, random);
+    TellGameFolderProblems(game, {"/data/bonewick", "", ""});
+    EXPECT_TRUE(host.messages.empty());
+
+    TellGameFolderProblems(game,
+                           {"/data/bonewick", "the folder \"/data/bonewick\" cannot be made", ""});
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_NE(host.messages[0].text.find("cannot be recorded"), std::string::npos);
+    EXPECT_NE(host.messages[0].text.find("/data/bonewick"), std::string::npos);
+    EXPECT_FALSE(game.FolderLockProblemTold);
+
+    host.messages.clear();
+    TellGameFolderProblems(game, {"/nfs/bonewick", "", "the folder cannot be locked"});
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_NE(host.messages[0].text.find("without the folder's lock"), std::string::npos);
+    EXPECT_TRUE(game.FolderLockProblemTold) << "the exit need not say it again";
 }
 
 } // namespace
