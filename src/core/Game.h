@@ -21,9 +21,13 @@ struct Game {
     // keeps its answer for its whole life, and the rules ask before nearly
     // every text and stroke, so it is asked once.
     const bool unwatched;
-    // Where the roster and the daily results lie: the program's folder, or the
-    // player's data folder when the program's folder cannot be written.
+    // Where the roster and the daily results lie: the program's folder when it
+    // runs from its build folder, otherwise the user's data folder (chosen
+    // once at start-up); empty when there is none.
     std::string ProgramFolder;
+    // Whether the player was told at start-up that the folder cannot be
+    // locked: the exit then writes without the lock and says nothing again.
+    bool FolderLockProblemTold = false;
     // Where the help file lies: always beside the program.
     std::string HelpFolder;
 };

@@ -11,6 +11,7 @@
 #include "shell/OwnerWindow.h"
 #include "shell/PlayKeys.h"
 #include "shell/WindowStyle.h"
+#include "store/GameFolder.h"
 #include "store/frmTitle.h"
 
 #include <QEvent>
@@ -191,6 +192,10 @@ bool App::Start() {
     // screen, so that its making does not hold up the first picture; it
     // shows over the field a moment later.
     WaitForFirstPaint(playField_->PicPlayField());
+    // A folder where nothing can be recorded is told now, not when the
+    // player leaves after a whole session.
+    TellGameFolderProblems(
+        *game_, {options_.ProgramFolder, options_.FolderProblem, options_.FolderLockProblem});
     if (!(options_.ChooseName ? options_.ChooseName(*game_) : RunNameChooser(*game_)))
         return false;
 

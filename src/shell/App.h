@@ -19,6 +19,10 @@ class FrmPlayer;
 
 struct AppOptions {
     std::string ProgramFolder;
+    // Why the game's files cannot be recorded, or locked, in ProgramFolder:
+    // told once, before the name chooser.
+    std::string FolderProblem;
+    std::string FolderLockProblem;
     std::string HelpFolder;
     // The screen's logical dots per inch; the real screen's when not given.
     std::optional<double> DotsPerInch;

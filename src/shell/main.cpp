@@ -19,11 +19,15 @@ int main(int argc, char* argv[]) {
 
     bw::AppOptions options;
     options.HelpFolder = QCoreApplication::applicationDirPath().toStdString();
-    // The roster and the daily results lie beside the program, or in the
-    // user's data folder when an installed program's folder cannot be written.
-    options.ProgramFolder = bw::ChooseGameFolder(
-        QCoreApplication::applicationDirPath().toStdString(),
+    // The roster and the daily results lie beside a program run from the
+    // folder it was built in, otherwise in the user's data folder: an
+    // installed game never writes into its installation.
+    const bw::GameFolderChoice folder = bw::ChooseGameFolder(
+        QCoreApplication::applicationDirPath().toStdString(), BONEWICK_BUILD_FOLDER,
         QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString());
+    options.ProgramFolder = folder.Folder;
+    options.FolderProblem = folder.Problem;
+    options.FolderLockProblem = folder.LockProblem;
     // Full screen or in a window, as the player last chose (F11), from the
     // desktop's usual place for a program's settings.
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Bonewick"),

@@ -51,7 +51,7 @@ std::optional<std::string> RecordDay(std::string_view content, const CalendarDat
     bool changed = false;
     for (const std::string& line : lines) {
         auto result = ParseResultLine(line);
-        if (result && result->Date == today) {
+        if (result && result->Date == today && !changed) {
             // A day the file counts near the limit must not be written past
             // it, where the next reading would take the line as damaged and
             // the day would drop out of the history.
@@ -74,15 +74,26 @@ std::optional<std::string> RecordDay(std::string_view content, const CalendarDat
 
 std::string RecordDailyResults(const std::string& folder, const std::string& playerName,
                                const CalendarDate& today, int gamesWon, int gamesLost,
-                               bool recordTodaysGames) {
+                               bool recordTodaysGames, LockWait& wait) {
+    if (folder.empty())
+        return "there is no folder for the game's files.";
     const std::string path = PathIn(folder, ResultsFileName(playerName));
-    const FolderLock lock(folder);
+    // A file that is to stay as it is needs no lock, and no wait for one.
+    const FileContent before = ReadWholeFile(path, MaxResultsBytes);
+    if (before.Error.empty() &&
+        !RecordDay(before.Bytes, today, gamesWon, gamesLost, recordTodaysGames))
+        return {};
+    const FolderLock lock(folder, wait);
+    if (lock.Busy())
+        return lock.BusyReason(folder, wait);
     const FileContent file = ReadWholeFile(path, MaxResultsBytes);
     if (!file.Error.empty())
         return file.Error;
     const auto content = RecordDay(file.Bytes, today, gamesWon, gamesLost, recordTodaysGames);
     if (!content)
         return {};
+    if (content->size() > MaxResultsBytes)
+        return "the file \"" + path + "\" already holds as many days as it can.";
     return ReplaceFile(path, *content);
 }
 

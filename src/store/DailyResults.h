@@ -4,6 +4,7 @@
 #pragma once
 
 #include "store/CalendarDate.h"
+#include "store/FileStore.h"
 
 #include <cstddef>
 #include <optional>
@@ -34,17 +35,20 @@ std::optional<DayResult> ParseResultLine(std::string_view line);
 std::string FormatResultLine(const DayResult& result);
 
 // The file's new content when the player leaves: the first line for an empty
-// file whatever the setting; with recording on and a game finished, the lines
-// of today updated or a line for today added. Nothing: leave the file as it
-// is. Lines that do not parse are kept as they stand.
+// file whatever the setting; with recording on and a game finished, the
+// first line of today updated or a line for today added. The game never
+// writes two lines for one day; a file that holds them (written by hand)
+// gets the games once, on the first. Nothing: leave the file as it is.
+// Lines that do not parse are kept as they stand.
 std::optional<std::string> RecordDay(std::string_view content, const CalendarDate& today,
                                      int gamesWon, int gamesLost, bool recordTodaysGames);
 
 // RecordDay on the player's file, which is replaced whole or not at all,
-// under the folder's lock.
-// Returns why it failed, or an empty text.
+// under the folder's lock (waited for as long as `wait` allows). A file that
+// would grow past MaxResultsBytes, where its reader would refuse it, is left
+// as it is. Returns why it failed, or an empty text.
 std::string RecordDailyResults(const std::string& folder, const std::string& playerName,
                                const CalendarDate& today, int gamesWon, int gamesLost,
-                               bool recordTodaysGames);
+                               bool recordTodaysGames, LockWait& wait);
 
 } // namespace bw

@@ -389,11 +389,18 @@ void FrmTab1::Load() {
     text1_->setFixedHeight(height());
     // 6. Today's games, then the history; without one the rest is skipped.
     RefreshToday();
-    const auto entries = ReadHistory(game_.ProgramFolder, s.PlayerName);
-    if (!entries)
+    const HistoryRead history = ReadHistory(game_.ProgramFolder, s.PlayerName);
+    if (!history.Entries) {
+        // A file that is there but cannot be read says why, instead of
+        // claiming there is no information.
+        if (!history.Problem.empty()) {
+            historyText_ = QString::fromStdString(history.Problem);
+            text1_->setPlainText(historyText_);
+        }
         return;
+    }
     QStringList lines;
-    for (const std::string& entry : *entries)
+    for (const std::string& entry : *history.Entries)
         lines.push_back(QString::fromStdString(entry));
     historyText_ = lines.join(QChar('\n'));
     text1_->setPlainText(historyText_);

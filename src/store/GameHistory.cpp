@@ -47,15 +47,16 @@ std::vector<std::string> HistoryEntries(std::string_view content) {
     return entries;
 }
 
-std::optional<std::vector<std::string>> ReadHistory(const std::string& folder,
-                                                    const std::string& playerName) {
-    if (NameProblem(playerName))
-        return std::nullopt;
+HistoryRead ReadHistory(const std::string& folder, const std::string& playerName) {
+    if (folder.empty() || NameProblem(playerName))
+        return {};
     const FileContent file =
         ReadWholeFile(PathIn(folder, ResultsFileName(playerName)), MaxResultsBytes);
-    if (!file.Exists || !file.Error.empty())
-        return std::nullopt;
-    return HistoryEntries(file.Bytes);
+    if (!file.Error.empty())
+        return {std::nullopt, "The daily results " + file.Error};
+    if (!file.Exists)
+        return {};
+    return {HistoryEntries(file.Bytes), {}};
 }
 
 std::string HistoryText(const std::vector<std::string>& entries) {

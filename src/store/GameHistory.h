@@ -14,9 +14,14 @@ namespace bw {
 // after two, 21 after three; a longer count keeps the fill of the entry before
 // it), the losses, 5 spaces. Lines that do not parse are left out.
 std::vector<std::string> HistoryEntries(std::string_view content);
-// The entries of the player's file; nothing when it cannot be read.
-std::optional<std::vector<std::string>> ReadHistory(const std::string& folder,
-                                                    const std::string& playerName);
+// The entries of the player's file: nothing when there is no file (or no
+// folder), or why a file that is there cannot be read (a pipe, a folder, a
+// file larger than the game writes).
+struct HistoryRead {
+    std::optional<std::vector<std::string>> Entries;
+    std::string Problem;
+};
+HistoryRead ReadHistory(const std::string& folder, const std::string& playerName);
 // The history text: the entries one after another.
 std::string HistoryText(const std::vector<std::string>& entries);
 

@@ -36,6 +36,23 @@ void NameChosenFromList(GameState& s, std::string_view entry) {
 
 ChooserStep ChooserOk(Game& game) {
     GameState& s = game.state;
+    // A record written before names were put in proper case and cut ("alexandra")
+    // is still its player's when chosen: a name that stands in the roster
+    // exactly as it is, is taken as it is.
+    const std::string asItIs = TrimSpaces(s.PlayerName);
+    if (!asItIs.empty() && !NameProblem(asItIs)) {
+        const PlayerLookup exact = LookUpPlayer(game.ProgramFolder, asItIs);
+        if (!exact.Error.empty()) {
+            FileFailure(game, exact.Error);
+            return ChooserStep::StayOpen;
+        }
+        if (exact.Settings) {
+            s.PlayerName = asItIs;
+            ApplyStoredSettings(s, *exact.Settings);
+            RedrawGame(game);
+            return ChooserStep::Close;
+        }
+    }
     s.PlayerName = ProperCase(s.PlayerName);
     if (s.PlayerName.empty())
         return ChooserStep::StayOpen;
@@ -58,9 +75,16 @@ ChooserStep ChooserOk(Game& game) {
 
 void ChooserDelete(Game& game) {
     GameState& s = game.state;
-    const std::string error = DeletePlayer(game.ProgramFolder, s.PlayerName);
+    // Another game's lock on the folder is waited for a few seconds with the
+    // chooser live; a name that cannot be deleted is told and the chooser
+    // goes on: nothing is lost by keeping it.
+    LockWait wait([&game](float seconds) { game.host.Pause(seconds); });
+    std::string error = DeletePlayer(game.ProgramFolder, s.PlayerName, wait);
     if (!error.empty()) {
-        FileFailure(game, error);
+        if (error.back() != '.')
+            error += '.';
+        game.host.MessageBox("The name \"" + s.PlayerName + "\" was not deleted, because " + error,
+                             ChooserTitle, MessageIcon::Critical);
         return;
     }
     s.PlayerName.clear();

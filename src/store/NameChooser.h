@@ -20,11 +20,14 @@ void NameChosenFromList(GameState& s, std::string_view entry);
 
 enum class ChooserStep { StayOpen, Close };
 
-// OK: the name in proper case, cut to 8 characters and trimmed; an empty name
-// is refused silently, a name that cannot be a file name with a message. A
-// known player's settings are brought back, then the game is redrawn.
+// OK: a name that stands in the roster exactly as typed or chosen is that
+// player's; any other name is put in proper case, cut to 8 characters and
+// trimmed. An empty name is refused silently, a name that cannot be a file
+// name with a message. A known player's settings are brought back, then the
+// game is redrawn.
 ChooserStep ChooserOk(Game& game);
 // Delete: removes every record of PlayerName as typed, then empties the name.
+// A name that could not be deleted is told, and the chooser goes on.
 void ChooserDelete(Game& game);
 // The names of the roster for the list. A file failure is shown and ends the
 // program, as every file failure of the chooser does.

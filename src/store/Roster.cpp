@@ -204,16 +204,18 @@ void ApplyStoredSettings(GameState& s, const StoredSettings& stored) {
 
 PlayerList ListPlayers(const std::string& folder) {
     PlayerList list;
-    const FolderLock lock(folder);
+    if (folder.empty())
+        return list; // no folder for the game's files: every name is new
     LoadedRoster loaded = LoadRoster(folder);
     if (!loaded.Error.empty()) {
         list.Error = loaded.Error;
         return list;
     }
     if (!loaded.Exists) {
-        // The roster is made when it is first needed, so that a folder the game
-        // cannot write is found out now and not when the player leaves.
-        list.Error = ReplaceFile(RosterPath(folder), "");
+        // Made empty, and only where no roster is: another game may be
+        // writing its own just now. A folder that cannot be written was
+        // told at start-up; the exit tries again.
+        (void)CreateEmptyFile(RosterPath(folder));
         return list;
     }
     for (const PlayerRecord& record : loaded.Contents.Players)
@@ -223,6 +225,8 @@ PlayerList ListPlayers(const std::string& folder) {
 
 PlayerLookup LookUpPlayer(const std::string& folder, const std::string& name) {
     PlayerLookup lookup;
+    if (folder.empty())
+        return lookup;
     LoadedRoster loaded = LoadRoster(folder);
     if (!loaded.Error.empty()) {
         lookup.Error = loaded.Error;
@@ -237,8 +241,12 @@ PlayerLookup LookUpPlayer(const std::string& folder, const std::string& name) {
     return lookup;
 }
 
-std::string DeletePlayer(const std::string& folder, const std::string& name) {
-    const FolderLock lock(folder);
+std::string DeletePlayer(const std::string& folder, const std::string& name, LockWait& wait) {
+    if (folder.empty())
+        return "there is no folder for the game's files.";
+    const FolderLock lock(folder, wait);
+    if (lock.Busy())
+        return lock.BusyReason(folder, wait);
     LoadedRoster loaded = LoadRoster(folder);
     if (!loaded.Error.empty())
         return loaded.Error;
@@ -253,11 +261,16 @@ std::string DeletePlayer(const std::string& folder, const std::string& name) {
 }
 
 std::string WritePlayerRecord(const std::string& folder, const std::string& name,
-                              const StoredSettings& settings, double newRecordDate) {
+                              const StoredSettings& settings, double newRecordDate,
+                              LockWait& wait) {
     const auto stored = Utf8ToCp1252(name);
     if (!stored)
-        return "The name \"" + name + "\" cannot be stored in the roster.";
-    const FolderLock lock(folder);
+        return "the name \"" + name + "\" cannot be stored in the roster.";
+    if (folder.empty())
+        return "there is no folder for the game's files.";
+    const FolderLock lock(folder, wait);
+    if (lock.Busy())
+        return lock.BusyReason(folder, wait);
     LoadedRoster loaded = LoadRoster(folder);
     if (!loaded.Error.empty())
         return loaded.Error;
@@ -274,6 +287,10 @@ std::string WritePlayerRecord(const std::string& folder, const std::string& name
             return ReplaceFile(RosterPath(folder), bytes);
         }
     }
+    // A roster the reader would refuse would end the game for every player.
+    if (players.size() >= MaxRosterPlayers)
+        return "the roster already holds " + std::to_string(players.size()) +
+               " players, as many as it can.";
     PlayerRecord added;
     added.Name = *stored;
     added.RecordDate = newRecordDate;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/GameState.h"
+#include "store/FileStore.h"
 
 #include <cstddef>
 #include <optional>
@@ -15,8 +16,10 @@ namespace bw {
 
 inline constexpr const char* RosterFileName = "Characteristics.tat";
 inline constexpr size_t RecordLength = 55;
-// A roster larger than this is not one: about 300,000 players.
+// A roster larger than this is not one: about 300,000 players. The writer
+// never makes one larger, so that every roster it writes reads back.
 inline constexpr size_t MaxRosterBytes = 16u << 20;
+inline constexpr size_t MaxRosterPlayers = MaxRosterBytes / RecordLength - 1;
 inline constexpr size_t NameFieldWidth = 23;
 
 // The eleven settings of a record, in the order of the record.
@@ -73,7 +76,8 @@ struct PlayerList {
     std::vector<std::string> Names; // trimmed, one per record, in the order of the file
     std::string Error;
 };
-// A roster that does not exist is created, empty.
+// A roster that does not exist is created, empty, when the folder can be
+// written. Reading needs no lock: every writer replaces the roster whole.
 PlayerList ListPlayers(const std::string& folder);
 
 struct PlayerLookup {
@@ -84,18 +88,21 @@ struct PlayerLookup {
 PlayerLookup LookUpPlayer(const std::string& folder, const std::string& name);
 
 // The changes below read, change and replace the roster under the folder's
-// lock, so that two games changing it at once both land.
+// lock, so that two games changing it at once both land. They wait for the
+// lock only as long as `wait` allows; a lock still held then is a failure
+// and nothing is changed.
 
 // Removes every record whose trimmed name equals the name exactly; the others
 // keep their order. The roster is written to a work file and renamed over
 // the old one, so it is never missing or half-written.
-std::string DeletePlayer(const std::string& folder, const std::string& name);
+std::string DeletePlayer(const std::string& folder, const std::string& name, LockWait& wait);
 
 // Rewrites the first record of the name in place (its date unchanged), or
 // adds a record after the last one (dated newRecordDate); every other byte of
 // the roster stays as it was. A roster that cannot be read is left alone
-// rather than replaced by this record alone.
+// rather than replaced by this record alone, and a new player is refused
+// when the roster already holds MaxRosterPlayers.
 std::string WritePlayerRecord(const std::string& folder, const std::string& name,
-                              const StoredSettings& settings, double newRecordDate);
+                              const StoredSettings& settings, double newRecordDate, LockWait& wait);
 
 } // namespace bw

@@ -376,6 +376,37 @@ bool ReadFile(LineReader& in, GameState& s, SavedHandWindow& hand) {
     return in.AtEnd();
 }
 
+// A domino that the hands, the boneyard and the line of play hold more than
+// once between them, as "a-b"; nothing when they hold a part of one set.
+std::optional<std::string> DominoHeldTwice(const GameState& s) {
+    bool seen[7][7] = {};
+    std::optional<std::string> twice;
+    auto take = [&](int a, int b) {
+        if (a == EmptyHalf && b == EmptyHalf)
+            return;
+        const int low = std::min(a, b), high = std::max(a, b);
+        if (low < 0 || high > 6)
+            return; // the reader has refused these already
+        if (seen[low][high] && !twice)
+            twice = Str(low) + "-" + Str(high);
+        seen[low][high] = true;
+    };
+    for (int i = 1; i <= s.PlayerCount; ++i)
+        take(s.PlayerDominos[1][i], s.PlayerDominos[2][i]);
+    for (int i = 1; i <= s.ComputerCount; ++i)
+        take(s.ComputerDominos[1][i], s.ComputerDominos[2][i]);
+    for (int i = 1; i <= s.BoneyardCount; ++i)
+        take(s.Boneyard[1][i], s.Boneyard[2][i]);
+    if (OnTheLine(s.GameStatus)) {
+        // The set domino is entry 1 of both branches: it is counted once.
+        for (int i = 1; i <= s.DominoRightCount; ++i)
+            take(s.DominoRight[2][i], s.DominoRight[3][i]);
+        for (int i = 2; i <= s.DominoLeftCount; ++i)
+            take(s.DominoLeft[2][i], s.DominoLeft[3][i]);
+    }
+    return twice;
+}
+
 } // namespace
 
 std::string WriteSavedGame(const GameState& s, const SavedHandWindow& hand) {
@@ -430,10 +461,22 @@ SavedGameRead ReadSavedGame(std::string_view bytes, const GameState& running) {
     }
     if (bytes.empty())
         return {std::nullopt, "The file is empty."};
+    // The game ends every line it writes: a last line without its end is
+    // the file cut short, and its last item may be cut too (40 read as 4).
+    if (bytes.back() != '\n' && bytes.back() != '\r')
+        return {std::nullopt, "The file is cut short: its last line has no end."};
     LineReader in(bytes);
     OpenedGame opened{running, {}};
     if (!ReadFile(in, opened.state, opened.hand))
         return {std::nullopt, in.Problem()};
+    const GameState& s = opened.state;
+    if (OnTheLine(s.GameStatus) &&
+        (s.DominoLeft[2][1] != s.DominoRight[3][1] || s.DominoLeft[3][1] != s.DominoRight[2][1]))
+        return {std::nullopt, "The two branches of the line of play do not start with the same "
+                              "set domino."};
+    if (const auto twice = DominoHeldTwice(s))
+        return {std::nullopt, "The domino " + *twice +
+                                  " is in the game more than once: the game has one set of 28."};
     return {std::move(opened), {}};
 }
 

@@ -28,9 +28,12 @@ const char* const Instructions =
     "select your name, and press the OK button";
 
 // A key that types a character into the box (not a control key or a move).
+// Taken by whole characters: one outside the first plane (an emoji) comes as
+// two halves, neither of which is printable alone.
 bool TypesACharacter(const QString& text) {
-    return !text.isEmpty() &&
-           std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+    const QList<uint> characters = text.toUcs4();
+    return !characters.isEmpty() && std::all_of(characters.begin(), characters.end(),
+                                                [](uint c) { return QChar::isPrint(c); });
 }
 
 } // namespace
@@ -148,7 +151,11 @@ void frmTitle::Ok() {
 }
 
 void frmTitle::Delete() {
+    // The deletion may wait a moment for another game's lock with the
+    // windows live: no second click may start another one meanwhile.
+    setEnabled(false);
     ChooserDelete(game_);
+    setEnabled(true);
     combo1_->setEditText(QString());
     ListPlayers();
 }

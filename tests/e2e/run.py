@@ -482,13 +482,16 @@ def main():
             keyboard_sitting(exe, work, debug)
             ok = True
             return 0
+        # A copy of the game run outside its build folder keeps its files in
+        # the user's data folder, copied there from beside it the first time.
+        files = os.path.join(work, "data", "bonewick")
         first = first_sitting(exe, work, debug)
         wins, losses = {"player out": (1, 0), "computer out": (0, 1),
                         "blocked, player lower": (1, 0), "blocked, computer lower": (0, 1),
                         "blocked, tie": (0, 0), "blocked": (None, None)}[first["outcome"]]
-        roster = check_roster(prog, roster, dict(ALICE, PlayfieldColor=NEW_FIELD),
+        roster = check_roster(files, roster, dict(ALICE, PlayfieldColor=NEW_FIELD),
                               "after the first sitting")
-        data = results_line(prog)
+        data = results_line(files)
         # The first exit writes its line though Alice does not record.
         if wins is None:
             # A blocked round with a domino of the line unseen under the hand
@@ -507,8 +510,8 @@ def main():
                      WinnerRestartsGame=-1 if last.winner_restarts else 0,
                      RecordTodaysGames=-1 if last.record else 0, GameScore=last.score,
                      GameDelay=last.delay, DominoDepth=last.depth, ToolbarVisible=-1)
-        check_roster(prog, roster, alice, "after the second sitting")
-        data = results_line(prog)
+        check_roster(files, roster, alice, "after the second sitting")
+        data = results_line(files)
         # The game reached its target once and the blocked round was won: two
         # games won, recorded now that the saved games say "Yes, Record".
         want = [results_lines((d1, wins, losses), (d2, 2, 0))

@@ -1,6 +1,6 @@
 // Any bytes read as a player's daily results "<name>.tot": every line that
-// parses writes back to itself, the same-day update changes the lines of that
-// day alone and keeps every other line as it stands, a new day is added after
+// parses writes back to itself, the same-day update changes the first line of
+// that day alone and keeps every other line as it stands, a new day is added after
 // the last line, and the history box shows one entry per day, its losses in
 // one column.
 #include "core/Text.h"
@@ -23,6 +23,8 @@ namespace {
 using namespace bw;
 
 constexpr const char* Player = "Fuzz";
+// Nothing else holds the fuzzer's folder: the lock is tried once.
+LockWait tryOnce;
 
 void Check(bool holds) {
     if (!holds)
@@ -115,8 +117,8 @@ void CheckHistory(std::string_view content, const std::vector<DayResult>& days) 
     Check(HistoryText(entries) == text);
 
     PutResults(content);
-    const auto read = ReadHistory(Folder(), Player);
-    Check(read && *read == entries);
+    const HistoryRead read = ReadHistory(Folder(), Player);
+    Check(read.Entries && *read.Entries == entries && read.Problem.empty());
 }
 
 void CheckRecordDay(std::string_view content, const std::vector<std::string>& lines,
@@ -128,11 +130,14 @@ void CheckRecordDay(std::string_view content, const std::vector<std::string>& li
     if (content.empty()) {
         Check(*result == FormatResultLine(todays));
     } else if (todayInFile) {
-        // The lines of today take the run's games; every other line stays.
+        // The first line of today takes the run's games, once; every other
+        // line stays.
         const std::vector<std::string> out = SplitLines(*result);
         Check(out.size() == lines.size());
+        bool counted = false;
         for (size_t i = 0; i < lines.size(); ++i) {
-            if (parsed[i] && parsed[i]->Date == today) {
+            if (parsed[i] && parsed[i]->Date == today && !counted) {
+                counted = true;
                 const auto updated = ParseResultLine(out[i]);
                 Check(updated.has_value());
                 // A count near the limit stays at it and the line readable.
@@ -159,10 +164,10 @@ void CheckRecordDay(std::string_view content, const std::vector<std::string>& li
 
     // On the file: replaced by exactly that content.
     PutResults(content);
-    Check(RecordDailyResults(Folder(), Player, today, won, lost, true).empty());
+    Check(RecordDailyResults(Folder(), Player, today, won, lost, true, tryOnce).empty());
     Check(GetResults() == *result);
     PutResults(content);
-    Check(RecordDailyResults(Folder(), Player, today, won, lost, false).empty());
+    Check(RecordDailyResults(Folder(), Player, today, won, lost, false, tryOnce).empty());
     Check(GetResults() == (notRecorded ? *notRecorded : std::string(content)));
 }
 

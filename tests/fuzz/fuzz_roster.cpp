@@ -19,6 +19,9 @@ namespace {
 
 using namespace bw;
 
+// Nothing else holds the fuzzer's folder: the lock is tried once.
+LockWait tryOnce;
+
 void Check(bool holds) {
     if (!holds)
         std::abort();
@@ -166,7 +169,7 @@ void CheckFileOperations(std::string_view bytes, const Roster& parsed) {
     StoredSettings changed;
     changed.GameScore = 300;
     changed.FaceColor = 12;
-    const std::string written = WritePlayerRecord(Folder(), name, changed, 35371);
+    const std::string written = WritePlayerRecord(Folder(), name, changed, 35371, tryOnce);
     if (first) {
         // A name read from the roster is always one it can store again,
         // unless its bytes hold one that Windows-1252 leaves undefined.
@@ -201,7 +204,7 @@ void CheckFileOperations(std::string_view bytes, const Roster& parsed) {
 
     // Adding a new player puts one record after the last whole one.
     PutRoster(bytes);
-    Check(WritePlayerRecord(Folder(), absent, changed, 35371).empty());
+    Check(WritePlayerRecord(Folder(), absent, changed, 35371, tryOnce).empty());
     {
         const Roster after = GetRoster();
         Check(after.Players.size() == parsed.Players.size() + 1);
@@ -216,7 +219,7 @@ void CheckFileOperations(std::string_view bytes, const Roster& parsed) {
 
     // Deleting removes every record of the name and keeps the others in order.
     PutRoster(bytes);
-    Check(DeletePlayer(Folder(), name).empty());
+    Check(DeletePlayer(Folder(), name, tryOnce).empty());
     {
         const Roster after = GetRoster();
         std::vector<PlayerRecord> kept;

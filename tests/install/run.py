@@ -167,6 +167,39 @@ def run(prefix, work):
     log(f"the roster in the user's data folder holds {PLAYER}; the prefix is as installed")
 
 
+def check_installation_untouched(prefix, work):
+    """The installed game played to its exit by root and by an ordinary user
+    (or by the user running the test) writes nothing under the prefix, even
+    where it could: each player's roster lands in that user's data folder."""
+    signal.alarm(TIME_LIMIT)
+    exe = os.path.join(prefix, "bin", "bonewick")
+    before = tree(prefix)
+    users = [None] + ([pwd.getpwnam("nobody")] if os.geteuid() == 0 else [])
+    for user in users:
+        who = user.pw_name if user else pwd.getpwuid(os.geteuid()).pw_name
+        home = os.path.join(work, f"untouched-{who}")
+        os.makedirs(home)
+        os.chmod(home, 0o755)
+        x = UserSession(user, 640, 480, home, log, f"untouched-{who}")
+        try:
+            x.start()
+            x.start_game(exe, f"untouched-{who}")
+            p = Person(x, log, (gf.START_SETTINGS["PlayfieldColor"],
+                                gf.START_SETTINGS["FaceColor"], gf.START_SETTINGS["SpotColor"]))
+            p.chooser()
+            p.type_name("Keeper")
+            p.hand_id = p.wait_for("the hand window", lambda: next(
+                (v for v in p.windows("Bonewick")
+                 if (v[3], v[4]) != CHOOSER_SIZE and v[4] > 100 and v[3] < x.width), None))[0]
+            check(p.exit_game() == 0, f"the game run by {who} did not end well after Exit")
+        finally:
+            x.stop()
+        roster = os.path.join(home, "data", "bonewick", "Characteristics.tat")
+        check(os.path.exists(roster), f"the game run by {who} left no roster in {roster}")
+        check(tree(prefix) == before, f"the game run by {who} changed something under the prefix")
+        log(f"the game run by {who} kept its files in its data folder; the prefix is as installed")
+
+
 def main():
     args = [a for a in sys.argv[1:] if not a.startswith("--")]
     if len(args) != 1:
@@ -183,6 +216,7 @@ def main():
     signal.alarm(TIME_LIMIT)
     try:
         run(prefix, work)
+        check_installation_untouched(prefix, work)
         ok = True
     except Failure as e:
         log(f"FAILED: {e}")

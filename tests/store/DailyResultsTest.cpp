@@ -11,10 +11,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace bw {
 namespace {
+
+using ::testing::HasSubstr;
 
 const CalendarDate Nov2{1996, 11, 2};
 
@@ -55,11 +60,13 @@ TEST_F(DailyResults, TheFirstExitWritesOneLineWhateverTheSetting) {
     EXPECT_EQ(other.Read("Mary.tot"), "#1996-11-02#,2,1\r\n");
 }
 
-TEST_F(DailyResults, ALaterExitOnTheSameDayAddsToEveryLineOfThatDay) {
+TEST_F(DailyResults, ALaterExitOnTheSameDayAddsToTheFirstLineOfThatDayOnly) {
+    // Two lines of one day (the game never writes them): the run's games
+    // are counted once.
     folder.Write("Mary.tot", "#1996-11-01#,1,4\r\n#1996-11-02#,3,2\r\n#1996-11-02#,0,1\r\n");
     Exit(Nov2, 2, 1, true);
     EXPECT_EQ(folder.Read("Mary.tot"),
-              "#1996-11-01#,1,4\r\n#1996-11-02#,5,3\r\n#1996-11-02#,2,2\r\n");
+              "#1996-11-01#,1,4\r\n#1996-11-02#,5,3\r\n#1996-11-02#,0,1\r\n");
 }
 
 TEST_F(DailyResults, ANewDayIsAppended) {
@@ -206,6 +213,109 @@ TEST_F(DailyResults, AnExitWhileARoundIsEndingRecordsThatRound) {
         const std::string line = here.Read("Mary.tot");
         EXPECT_EQ(line.substr(std::min<size_t>(line.size(), 12)), c.counts) << line;
     }
+}
+
+// The folder's lock as another program holds it.
+class HeldLock {
+public:
+    explicit HeldLock(const std::string& folder)
+        : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY)) {
+        EXPECT_EQ(::flock(fd_, LOCK_EX | LOCK_NB), 0);
+    }
+    ~HeldLock() { Release(); }
+    void Release() {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+    }
+
+private:
+    int fd_;
+};
+
+TEST_F(DailyResults, AnExitWaitsForAHeldLockAFewSecondsThenSaysWhatWasNotRecorded) {
+    folder.Write("Mary.tot", "#1996-11-02#,3,2\r\n");
+    const std::string roster = std::string(RecordLength, '\0');
+    folder.Write(RosterFileName, roster);
+    HeldLock other(folder.path());
+    game.state.GamesWon = 2;
+    game.state.GamesLost = 1;
+    game.state.RecordTodaysGames = True;
+    EXPECT_THROW(ExitCommand(game), ProgramEnded);
+    // One bound for the whole exit, spent in pauses with the windows live.
+    EXPECT_NEAR(host.totalPause, LockWait::DefaultBoundSeconds, 1e-3);
+    EXPECT_EQ(host.Calls("LockInput").size(), 1u);
+    ASSERT_EQ(host.messages.size(), 1u);
+    const std::string& text = host.messages[0].text;
+    EXPECT_THAT(text, HasSubstr("Mary's games of today (2 won, 1 lost) were not added"));
+    EXPECT_THAT(text, HasSubstr("Mary's settings were not kept"));
+    EXPECT_THAT(text, HasSubstr("locked for more than 5 seconds"));
+    EXPECT_THAT(text, ::testing::Not(HasSubstr("bonewick-work")));
+    EXPECT_EQ(host.Calls("EndProgram").size(), 1u);
+    EXPECT_EQ(folder.Read("Mary.tot"), "#1996-11-02#,3,2\r\n");
+    EXPECT_EQ(folder.Read(RosterFileName), roster);
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{RosterFileName, "Mary.tot"}));
+}
+
+TEST_F(DailyResults, ALockLetGoDuringTheExitsWaitIsTakenAndNothingIsLost) {
+    folder.Write("Mary.tot", "#1996-11-02#,3,2\r\n");
+    HeldLock other(folder.path());
+    host.duringPause = [&] {
+        if (host.pauses == 4)
+            other.Release();
+    };
+    game.state.SpotColor = 5;
+    Exit(Nov2, 2, 1, true);
+    EXPECT_EQ(host.pauses, 4);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(folder.Read("Mary.tot"), "#1996-11-02#,5,3\r\n");
+    EXPECT_EQ(ParseRoster(folder.Read(RosterFileName)).Players.at(0).Settings.SpotColor, 5);
+}
+
+TEST_F(DailyResults, AnExitThatChangesNoFileNeverWaitsForTheLock) {
+    folder.Write("Mary.tot", "#1996-11-02#,3,2\r\n");
+    HeldLock other(folder.path());
+    // Nothing to record today, and the roster cannot be written either way.
+    EXPECT_THAT(RecordExit(game, Nov2), HasSubstr("settings"));
+    EXPECT_THAT(RecordExit(game, Nov2), ::testing::Not(HasSubstr("games of today")));
+}
+
+TEST_F(DailyResults, WritersRefuseWhatTheirReadersWouldRefuse) {
+    // A results file at the reader's bound keeps its days: a new one is refused.
+    std::string full;
+    while (full.size() + 40 <= MaxResultsBytes)
+        full += "#1996-11-01#,999999999999,999999999999\r\n";
+    folder.Write("Mary.tot", full);
+    // A roster holding as many players as the reader takes.
+    std::string roster(RecordLength, '\0');
+    PlayerRecord other;
+    other.Name = "Other";
+    const std::string record = EncodeRecord(other);
+    roster.reserve(MaxRosterBytes);
+    for (size_t i = 0; i < MaxRosterPlayers; ++i)
+        roster += record;
+    ASSERT_LE(roster.size(), MaxRosterBytes);
+    folder.Write(RosterFileName, roster);
+
+    game.state.GamesWon = 1;
+    game.state.RecordTodaysGames = True;
+    const std::string problems = RecordExit(game, Nov2);
+    EXPECT_THAT(problems, HasSubstr("305039 players, as many as it can"));
+    EXPECT_THAT(problems, HasSubstr("as many days as it can"));
+    EXPECT_EQ(folder.Read("Mary.tot"), full);
+    EXPECT_EQ(folder.Read(RosterFileName), roster);
+    // A known player's record is still rewritten in place.
+    game.state.PlayerName = "Other";
+    EXPECT_EQ(RecordExit(game, Nov2), "");
+}
+
+TEST_F(DailyResults, AReadOnlyRosterIsLeftAsItIsAndTheExitSaysSo) {
+    folder.Write(RosterFileName, std::string(RecordLength, '\0'));
+    std::filesystem::permissions(folder.File(RosterFileName), std::filesystem::perms(0444));
+    const std::string problems = RecordExit(game, Nov2);
+    EXPECT_THAT(problems, HasSubstr("Mary's settings were not kept"));
+    EXPECT_THAT(problems, HasSubstr("read-only"));
+    EXPECT_EQ(folder.Read(RosterFileName), std::string(RecordLength, '\0'));
 }
 
 } // namespace

@@ -4,7 +4,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <functional>
+#include <numeric>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -84,7 +87,10 @@ TEST(FileStore, TheReaderRefusesWhatIsNoFileOfTheGameAndLeavesItAsItWas) {
 
 class WorkFiles : public ::testing::Test {
 protected:
-    ~WorkFiles() override { SetWorkFileTagSource({}); }
+    ~WorkFiles() override {
+        SetWorkFileTagSource({});
+        SetUnnamedWorkFilesDisabled(false);
+    }
 
     // The next work files are named with these tags, in this order.
     void NextTags(std::vector<std::string> tags) {
@@ -93,17 +99,44 @@ protected:
         });
     }
 
+    // A write of the target killed between naming its work file and the
+    // rename, in a child process; the name of the work file it left.
+    std::string KilledWrite(const std::string& target) {
+        const auto before = folder.Names();
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ReplaceFile(folder.File(target), "half-done", [] { ::_exit(0); });
+            ::_exit(1);
+        }
+        int status = 0;
+        EXPECT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        for (const std::string& name : folder.Names())
+            if (std::find(before.begin(), before.end(), name) == before.end())
+                return name;
+        ADD_FAILURE() << "the killed write left nothing";
+        return {};
+    }
+
+    ino_t Inode(const std::string& name) const {
+        struct stat info {};
+        ::lstat(folder.File(name).c_str(), &info);
+        return info.st_ino;
+    }
+
     TempFolder folder;
 };
 
 TEST_F(WorkFiles, ANameThatIsAlreadyTakenIsNeverWrittenThrough) {
+    // Only a file system without unnamed files names the work file first.
+    SetUnnamedWorkFilesDisabled(true);
     folder.Write("other", "someone else's file");
     folder.Write("target", "old");
     // The first two names the writer would take: a link to another file and
     // a link to nowhere (which writing would create).
-    fs::create_symlink(folder.File("other"), folder.File(".target.aaa.bonewick-work"));
-    fs::create_symlink(folder.File("created"), folder.File(".target.bbb.bonewick-work"));
-    NextTags({"aaa", "bbb", "ccc"});
+    fs::create_symlink(folder.File("other"), folder.File(".target.aaaaaaaaaa.bonewick-work"));
+    fs::create_symlink(folder.File("created"), folder.File(".target.bbbbbbbbbb.bonewick-work"));
+    NextTags({"aaaaaaaaaa", "bbbbbbbbbb", "cccccccccc"});
 
     EXPECT_EQ(ReplaceFile(folder.File("target"), "new"), "");
     EXPECT_EQ(folder.Read("target"), "new");
@@ -112,51 +145,183 @@ TEST_F(WorkFiles, ANameThatIsAlreadyTakenIsNeverWrittenThrough) {
     EXPECT_FALSE(folder.Exists("created"));
     // The links are not the game's own files: they stay.
     EXPECT_EQ(folder.Names(),
-              (std::vector<std::string>{".target.aaa.bonewick-work", ".target.bbb.bonewick-work",
-                                        "other", "target"}));
+              (std::vector<std::string>{".target.aaaaaaaaaa.bonewick-work",
+                                        ".target.bbbbbbbbbb.bonewick-work", "other", "target"}));
 }
 
-TEST_F(WorkFiles, AReplacedFileKeepsItsPermissions) {
-    for (const fs::perms mode : {fs::perms(0600), fs::perms(0640), fs::perms(0604)}) {
+TEST_F(WorkFiles, AReplacedFileKeepsItsPermissionsAndWhereAllowedItsOwnerAndGroup) {
+    for (const fs::perms mode : {fs::perms(0600), fs::perms(0640), fs::perms(0660)}) {
         folder.Write("results", "old");
         fs::permissions(folder.File("results"), mode);
+        // As root the game may set any owner: a group-shared file written by
+        // another member stays the group's.
+        const bool root = ::geteuid() == 0;
+        if (root) {
+            ASSERT_EQ(::chown(folder.File("results").c_str(), 2, 60), 0);
+        }
         EXPECT_EQ(ReplaceFile(folder.File("results"), "new"), "");
         EXPECT_EQ(folder.Read("results"), "new");
         EXPECT_EQ(fs::status(folder.File("results")).permissions(), mode);
+        struct stat info {};
+        ASSERT_EQ(::stat(folder.File("results").c_str(), &info), 0);
+        EXPECT_EQ(info.st_uid, root ? 2u : ::geteuid());
+        EXPECT_EQ(info.st_gid, root ? 60u : ::getegid());
     }
 }
 
-TEST_F(WorkFiles, AWorkFileLeftByAKilledWriteGoesWithTheNextWriteButALiveOneStays) {
-    folder.Write("roster", "old");
-    // A write killed after its work file was written, before the rename.
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ReplaceFile(folder.File("roster"), "half-done", [] { ::_exit(0); });
-        ::_exit(1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0);
-    ASSERT_EQ(folder.Names().size(), 2u) << "the killed write left its work file";
-    EXPECT_EQ(folder.Read("roster"), "old");
+TEST_F(WorkFiles, AReadOnlyFileIsNotReplaced) {
+    folder.Write("Characteristics.tat", "the roster");
+    fs::permissions(folder.File("Characteristics.tat"), fs::perms(0444));
+    const std::string error = ReplaceFile(folder.File("Characteristics.tat"), "new");
+    EXPECT_THAT(error, HasSubstr("read-only"));
+    EXPECT_EQ(folder.Read("Characteristics.tat"), "the roster");
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"Characteristics.tat"});
+}
 
-    // Another write to the folder, while a third one is under way: the
-    // left-over goes, the work file of the write under way stays.
+TEST_F(WorkFiles, AKilledWritesLeftoverGoesWithTheNextWriteOfItsTargetAlone) {
+    for (const bool unnamed : {true, false}) {
+        SCOPED_TRACE(unnamed ? "unnamed work files" : "named work files");
+        SetUnnamedWorkFilesDisabled(!unnamed);
+        folder.Write("roster", "old");
+        const std::string leftover = KilledWrite("roster");
+        EXPECT_TRUE(IsWorkFileName(leftover)) << leftover;
+        EXPECT_EQ(folder.Read("roster"), "old");
+
+        // A write of another file leaves it; a write of the same file takes
+        // it, when its name proves it the game's: only the unnamed way names
+        // a work file with its own inode.
+        EXPECT_EQ(ReplaceFile(folder.File("game.txt"), "game"), "");
+        EXPECT_TRUE(folder.Exists(leftover));
+        EXPECT_EQ(ReplaceFile(folder.File("roster"), "new"), "");
+        EXPECT_EQ(folder.Exists(leftover), !unnamed);
+        EXPECT_EQ(folder.Read("roster"), "new");
+        if (!unnamed)
+            fs::remove(folder.File(leftover));
+    }
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"game.txt", "roster"}));
+}
+
+TEST_F(WorkFiles, ALiveWritesWorkFileIsNeverTakenForALeftover) {
     std::vector<std::string> during;
-    EXPECT_EQ(ReplaceFile(folder.File("game.txt"), "game",
+    EXPECT_EQ(ReplaceFile(folder.File("roster"), "first",
                           [&] {
-                              EXPECT_EQ(ReplaceFile(folder.File("roster"), "new"), "");
+                              EXPECT_EQ(ReplaceFile(folder.File("roster"), "second"), "");
                               during = folder.Names();
                           }),
               "");
-    ASSERT_EQ(during.size(), 2u);
-    EXPECT_TRUE(IsWorkFileName(during[0])) << during[0];
-    EXPECT_THAT(during[0], HasSubstr("game.txt"));
-    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"game.txt", "roster"}));
-    EXPECT_EQ(folder.Read("roster"), "new");
-    EXPECT_EQ(folder.Read("game.txt"), "game");
+    ASSERT_EQ(during.size(), 2u) << "the work file under way was removed";
+    EXPECT_EQ(folder.Read("roster"), "first");
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"roster"});
+}
+
+TEST_F(WorkFiles, TheCleanUpLeavesEveryFileOfASimilarNameThatTheGameDidNotLeave) {
+    const std::string target = "game1.txt";
+    // A name that holds a file's own inode, as a leftover's does.
+    auto withOwnInode = [&](const std::string& scratch) {
+        const std::string name =
+            "." + target + "." + std::to_string(Inode(scratch)) + ".abcdefghij.bonewick-work";
+        fs::rename(folder.File(scratch), folder.File(name));
+        return name;
+    };
+    folder.Write(".notes.bonewick-work", "notes");
+    folder.Write(".game1.txt.bonewick-work", "mine");
+    folder.Write(".game1.txt.abcdefghij.bonewick-work", "mine");
+    folder.Write(".game1.txt.12.abcdefghij.bonewick-work", "an inode not its own");
+    folder.Write(".game1.txt.1.2.abcdefghij.bonewick-work", "mine");
+    folder.Write(".game1.txt.x.abcdefghij.bonewick-work", "mine");
+    folder.Write(".game1.txt.12.ABCDEFGHIJ.bonewick-work", "mine");
+    folder.Write(".game1.txt.12.abcdefghij.bonewick-work.txt", "mine");
+    folder.Write("hard", "a file with a second name");
+    fs::create_hard_link(folder.File("hard"), folder.File("hard link"));
+    withOwnInode("hard");
+    folder.Write("linked", "a file the link points to");
+    fs::create_symlink(folder.File("linked"), folder.File("link"));
+    withOwnInode("link");
+    fs::create_directory(folder.File("dir"));
+    withOwnInode("dir");
+    if (::geteuid() == 0) {
+        folder.Write("theirs", "another user's");
+        ASSERT_EQ(::chown(folder.File("theirs").c_str(), 65534, 65534), 0);
+        withOwnInode("theirs");
+    }
+    // A game saved under a name like a work file's is a file like any other.
+    EXPECT_EQ(ReplaceFile(folder.File(".mine.bonewick-work"), "a saved game"), "");
+    const auto before = folder.Names();
+
+    for (const std::string& name :
+         {target, target, std::string(".mine.bonewick-work"), std::string("notes")})
+        EXPECT_EQ(ReplaceFile(folder.File(name), "written"), "");
+    auto after = folder.Names();
+    after.erase(std::remove_if(after.begin(), after.end(),
+                               [&](const std::string& n) { return n == target || n == "notes"; }),
+                after.end());
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(folder.Read(".notes.bonewick-work"), "notes");
+}
+
+class LockHolder {
+public:
+    explicit LockHolder(const std::string& folder)
+        : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY)) {
+        EXPECT_EQ(::flock(fd_, LOCK_EX | LOCK_NB), 0);
+    }
+    ~LockHolder() { Release(); }
+    void Release() {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+    }
+
+private:
+    int fd_;
+};
+
+TEST(FolderLock, AHeldLockIsWaitedForWithinTheBoundInPausesAndThenGivenUp) {
+    TempFolder folder;
+    LockHolder other(folder.path()); // as another program would hold it
+    std::vector<float> pauses;
+    LockWait wait([&](float seconds) { pauses.push_back(seconds); }, 2);
+    {
+        const FolderLock lock(folder.path(), wait);
+        EXPECT_TRUE(lock.Busy());
+        EXPECT_THAT(lock.BusyReason(folder.path(), wait), HasSubstr("2 seconds"));
+    }
+    EXPECT_EQ(pauses.size(), 20u);
+    EXPECT_NEAR(std::accumulate(pauses.begin(), pauses.end(), 0.0), 2.0, 1e-5);
+    // The budget is spent: a second lock of the same operation waits no more.
+    const FolderLock again(folder.path(), wait);
+    EXPECT_TRUE(again.Busy());
+    EXPECT_EQ(pauses.size(), 20u);
+    EXPECT_EQ(wait.Unlocked(), "");
+}
+
+TEST(FolderLock, ALockLetGoDuringTheWaitIsTaken) {
+    TempFolder folder;
+    LockHolder other(folder.path());
+    int pauses = 0;
+    LockWait wait([&](float) {
+        if (++pauses == 3)
+            other.Release();
+    });
+    const FolderLock lock(folder.path(), wait);
+    EXPECT_FALSE(lock.Busy());
+    EXPECT_EQ(pauses, 3);
+    // Taken: another program now finds it held.
+    LockWait tryOnce;
+    EXPECT_TRUE(FolderLock(folder.path(), tryOnce).Busy());
+}
+
+TEST(FolderLock, AFolderThatCannotBeLockedIsWorkedOnUnlockedAndSaysWhy) {
+    TempFolder folder;
+    LockWait wait;
+    const std::string missing = folder.File("missing");
+    const FolderLock lock(missing, wait);
+    EXPECT_FALSE(lock.Busy());
+    EXPECT_THAT(wait.Unlocked(), HasSubstr("cannot be locked"));
+    EXPECT_THAT(FolderLockProblem(missing), HasSubstr("cannot be locked"));
+    EXPECT_EQ(FolderLockProblem(folder.path()), "");
+    LockHolder other(folder.path());
+    EXPECT_EQ(FolderLockProblem(folder.path()), "") << "held is not unlockable";
 }
 
 } // namespace

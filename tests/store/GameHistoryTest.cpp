@@ -1,5 +1,8 @@
 #include "store/GameHistory.h"
 #include "TempFolder.h"
+#include "store/DailyResults.h"
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -31,14 +34,31 @@ TEST(GameHistory, ALongCountInTheFirstEntryHasNoFillAndDamagedLinesAreLeftOut) {
     EXPECT_EQ(entries[1], "12/31/99" + Spaces(13) + "7" + Spaces(25) + "8" + Spaces(5));
 }
 
-TEST(GameHistory, TheHistoryOfAPlayerWithoutAFileCannotBeRead) {
+TEST(GameHistory, AMissingFileHasNoHistoryAndOneThatCannotBeReadSaysWhy) {
     TempFolder folder;
-    EXPECT_FALSE(ReadHistory(folder.path(), "Mary"));
+    const HistoryRead missing = ReadHistory(folder.path(), "Mary");
+    EXPECT_FALSE(missing.Entries);
+    EXPECT_EQ(missing.Problem, "");
     folder.Write("Mary.tot", "#1996-11-02#,3,2\r\n");
-    const auto entries = ReadHistory(folder.path(), "Mary");
-    ASSERT_TRUE(entries);
-    EXPECT_EQ(entries->size(), 1u);
-    EXPECT_FALSE(ReadHistory(folder.path(), "../Mary"));
+    const HistoryRead read = ReadHistory(folder.path(), "Mary");
+    ASSERT_TRUE(read.Entries);
+    EXPECT_EQ(read.Entries->size(), 1u);
+    EXPECT_FALSE(ReadHistory(folder.path(), "../Mary").Entries);
+
+    // A results file that is there but is no file the game wrote.
+    std::filesystem::create_directory(folder.File("Folder.tot"));
+    ASSERT_EQ(::mkfifo(folder.File("Pipe.tot").c_str(), 0600), 0);
+    folder.Write("Large.tot", "");
+    std::filesystem::resize_file(folder.File("Large.tot"), MaxResultsBytes + 1);
+    for (const auto& [name, why] :
+         {std::pair{"Folder", "a folder"}, std::pair{"Pipe", "not a regular file"},
+          std::pair{"Large", "larger than"}}) {
+        const HistoryRead refused = ReadHistory(folder.path(), name);
+        EXPECT_FALSE(refused.Entries) << name;
+        EXPECT_NE(refused.Problem.find(why), std::string::npos) << refused.Problem;
+        EXPECT_NE(refused.Problem.find(std::string(name) + ".tot"), std::string::npos)
+            << refused.Problem;
+    }
 }
 
 TEST(GameHistory, TodayTextShowsTheRunsGamesOnceOneIsFinished) {

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace bw {
 namespace {
 
@@ -188,6 +192,46 @@ TEST_F(NameChooser, AFileFailureIsShownAndEndsTheProgram) {
     game.state.PlayerName = "Ann";
     EXPECT_THROW(ChooserOk(game), ProgramEnded);
     EXPECT_EQ(host.messages.size(), 1u);
+}
+
+TEST_F(NameChooser, ARecordNamedBeforeNamesWereNormalisedIsStillItsPlayers) {
+    PlayerRecord old;
+    old.Name = "alexandra";
+    old.Settings.FaceColor = 13;
+    PlayerRecord john;
+    john.Name = "John";
+    john.Settings.FaceColor = 2;
+    WriteRoster({old, john});
+    box.Choose("alexandra");
+    EXPECT_EQ(ChooserOk(game), ChooserStep::Close);
+    EXPECT_EQ(game.state.PlayerName, "alexandra");
+    EXPECT_EQ(game.state.FaceColor, 13);
+    // Any other name is still put in proper case and cut.
+    game.state.PlayerName.clear();
+    box.text.clear();
+    box.Type("JOHN");
+    EXPECT_EQ(ChooserOk(game), ChooserStep::Close);
+    EXPECT_EQ(game.state.PlayerName, "John");
+    EXPECT_EQ(game.state.FaceColor, 2);
+}
+
+TEST_F(NameChooser, ADeleteThatCannotTakeTheLockIsToldAndTheChooserGoesOn) {
+    PlayerRecord kim;
+    kim.Name = "Kim";
+    WriteRoster({kim});
+    const std::string before = folder.Read(RosterFileName);
+    const int other = ::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    box.Choose("Kim");
+    ChooserDelete(game); // does not end the program
+    ::close(other);
+    EXPECT_NEAR(host.totalPause, LockWait::DefaultBoundSeconds, 1e-3);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_NE(host.messages[0].text.find("\"Kim\" was not deleted"), std::string::npos)
+        << host.messages[0].text;
+    EXPECT_EQ(folder.Read(RosterFileName), before);
+    EXPECT_EQ(game.state.PlayerName, "Kim");
+    EXPECT_EQ(ChooserPlayerNames(game), std::vector<std::string>{"Kim"});
 }
 
 } // namespace

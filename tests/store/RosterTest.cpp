@@ -14,6 +14,9 @@
 namespace bw {
 namespace {
 
+// The lock is tried once: nothing else holds the test's folder.
+LockWait tryOnce;
+
 // Mary's record written out byte by byte: the name filled with spaces to 23,
 // the date 2 November 1996 (day 35371) as a little-endian double, then the
 // eleven settings: restarts -1, record 0, expert -1, score 300, delay 1.2,
@@ -104,7 +107,7 @@ TEST(Roster, KnownPlayerIsListedFoundAndRewrittenInPlaceWithItsDateCarried) {
     StoredSettings changed = MarySettings();
     changed.GameScore = 100;
     changed.SpotColor = 2;
-    EXPECT_EQ(WritePlayerRecord(folder.path(), "Mary", changed, 40000), "");
+    EXPECT_EQ(WritePlayerRecord(folder.path(), "Mary", changed, 40000, tryOnce), "");
 
     std::string expected = MaryBytes;
     expected[37] = 0x64; // GameScore 100
@@ -116,14 +119,14 @@ TEST(Roster, KnownPlayerIsListedFoundAndRewrittenInPlaceWithItsDateCarried) {
 
 TEST(Roster, NewPlayerIsAddedAfterTheLastRecordAndAMissingRosterStartsAtRecordTwo) {
     TempFolder folder;
-    EXPECT_EQ(WritePlayerRecord(folder.path(), "Ann", StoredSettings{}, 35371), "");
+    EXPECT_EQ(WritePlayerRecord(folder.path(), "Ann", StoredSettings{}, 35371, tryOnce), "");
     const std::string first = folder.Read(RosterFileName);
     ASSERT_EQ(first.size(), 2 * RecordLength);
     EXPECT_EQ(first.substr(0, RecordLength), std::string(RecordLength, '\0'));
     EXPECT_EQ(DecodeRecord(first.substr(RecordLength)).Name, "Ann");
     EXPECT_EQ(DecodeRecord(first.substr(RecordLength)).RecordDate, 35371);
 
-    EXPECT_EQ(WritePlayerRecord(folder.path(), "Zoë", MarySettings(), 35372), "");
+    EXPECT_EQ(WritePlayerRecord(folder.path(), "Zoë", MarySettings(), 35372, tryOnce), "");
     const std::string second = folder.Read(RosterFileName);
     ASSERT_EQ(second.size(), 3 * RecordLength);
     EXPECT_EQ(second.substr(0, 2 * RecordLength), first);
@@ -147,10 +150,10 @@ TEST(Roster, PartialLastRecordIsIgnoredKeptInPlaceAndReplacedByANewRecord) {
     folder.Write(RosterFileName, ReservedBytes + MaryBytes + partial);
     EXPECT_EQ(ListPlayers(folder.path()).Names, std::vector<std::string>{"Mary"});
 
-    EXPECT_EQ(WritePlayerRecord(folder.path(), "Mary", MarySettings(), 1), "");
+    EXPECT_EQ(WritePlayerRecord(folder.path(), "Mary", MarySettings(), 1, tryOnce), "");
     EXPECT_EQ(folder.Read(RosterFileName), ReservedBytes + MaryBytes + partial);
 
-    EXPECT_EQ(WritePlayerRecord(folder.path(), "Bob", StoredSettings{}, 1), "");
+    EXPECT_EQ(WritePlayerRecord(folder.path(), "Bob", StoredSettings{}, 1, tryOnce), "");
     const std::string now = folder.Read(RosterFileName);
     ASSERT_EQ(now.size(), 3 * RecordLength);
     EXPECT_EQ(DecodeRecord(now.substr(2 * RecordLength)).Name, "Bob");
@@ -159,7 +162,7 @@ TEST(Roster, PartialLastRecordIsIgnoredKeptInPlaceAndReplacedByANewRecord) {
 TEST(Roster, DeletingTheOnlyPlayerLeavesRecordOneAlone) {
     TempFolder folder;
     folder.Write(RosterFileName, ReservedBytes + MaryBytes);
-    EXPECT_EQ(DeletePlayer(folder.path(), "Mary"), "");
+    EXPECT_EQ(DeletePlayer(folder.path(), "Mary", tryOnce), "");
     EXPECT_EQ(folder.Read(RosterFileName), ReservedBytes);
     EXPECT_TRUE(ListPlayers(folder.path()).Names.empty());
     EXPECT_EQ(folder.Names(), std::vector<std::string>{RosterFileName}) << "no work file is left";
@@ -184,13 +187,13 @@ TEST(Roster, ANameInTwoRecordsIsListedTwiceFoundFirstRewrittenFirstAndDeletedBot
 
     StoredSettings changed;
     changed.PlayfieldColor = 14;
-    EXPECT_EQ(WritePlayerRecord(folder.path(), "Sam", changed, 0), "");
+    EXPECT_EQ(WritePlayerRecord(folder.path(), "Sam", changed, 0, tryOnce), "");
     Roster roster = ParseRoster(folder.Read(RosterFileName));
     ASSERT_EQ(roster.Players.size(), 5u);
     EXPECT_EQ(roster.Players[0].Settings.PlayfieldColor, 14);
     EXPECT_EQ(roster.Players[2].Settings.PlayfieldColor, 3) << "only the first record is rewritten";
 
-    EXPECT_EQ(DeletePlayer(folder.path(), "Tom"), "");
+    EXPECT_EQ(DeletePlayer(folder.path(), "Tom", tryOnce), "");
     roster = ParseRoster(folder.Read(RosterFileName));
     EXPECT_EQ(roster.Reserved, ReservedBytes);
     ASSERT_EQ(roster.Players.size(), 3u);
@@ -199,7 +202,7 @@ TEST(Roster, ANameInTwoRecordsIsListedTwiceFoundFirstRewrittenFirstAndDeletedBot
     EXPECT_EQ(RecordName(roster.Players[2]), "Una");
     EXPECT_EQ(roster.Players[2].RecordDate, last.RecordDate) << "other fields are kept";
 
-    EXPECT_EQ(DeletePlayer(folder.path(), "Sam"), "");
+    EXPECT_EQ(DeletePlayer(folder.path(), "Sam", tryOnce), "");
     EXPECT_EQ(ListPlayers(folder.path()).Names, std::vector<std::string>{"Una"});
 }
 
@@ -251,7 +254,7 @@ TEST(Roster, ACrashBetweenWritingAndRenamingLeavesTheOldRosterWhole) {
     EXPECT_EQ(folder.Read(RosterFileName), old);
     EXPECT_EQ(ListPlayers(folder.path()).Names, (std::vector<std::string>{"Mary", "Bob"}));
     // The next rewrite is not disturbed by the work file the crash left behind.
-    EXPECT_EQ(WritePlayerRecord(folder.path(), "Cy", StoredSettings{}, 0), "");
+    EXPECT_EQ(WritePlayerRecord(folder.path(), "Cy", StoredSettings{}, 0, tryOnce), "");
     EXPECT_EQ(ListPlayers(folder.path()).Names, (std::vector<std::string>{"Mary", "Bob", "Cy"}));
 }
 
@@ -270,7 +273,8 @@ TEST(Roster, AFullDiskMidWriteLeavesTheOldRosterWhole) {
         std::signal(SIGXFSZ, SIG_IGN);
         rlimit limit{300, 300};
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        const std::string error = WritePlayerRecord(folder.path(), "New", StoredSettings{}, 0);
+        const std::string error =
+            WritePlayerRecord(folder.path(), "New", StoredSettings{}, 0, tryOnce);
         ::_exit(error.empty() ? 0 : 3);
     }
     int status = 0;
@@ -306,8 +310,8 @@ TEST(Roster, AnExitChangesNoOtherRecordsBytes) {
 
     StoredSettings changed = MarySettings();
     changed.FaceColor = 3;
-    EXPECT_EQ(WritePlayerRecord(folder.path(), "Mary", changed, 1), "");
-    EXPECT_EQ(WritePlayerRecord(folder.path(), "Bob", StoredSettings{}, 1), "");
+    EXPECT_EQ(WritePlayerRecord(folder.path(), "Mary", changed, 1, tryOnce), "");
+    EXPECT_EQ(WritePlayerRecord(folder.path(), "Bob", StoredSettings{}, 1, tryOnce), "");
     const std::string after = folder.Read(RosterFileName);
     ASSERT_EQ(after.size(), 4 * RecordLength);
     EXPECT_EQ(after.substr(0, 2 * RecordLength), ReservedBytes + tom);
@@ -332,10 +336,13 @@ TEST(Roster, TwoGamesEndingAtOnceBothLand) {
             char go = 0;
             const bool started = ::read(start[0], &go, 1) == 0; // the parent closed its end
             bool ok = started;
+            // Each waits for the other's lock as the game does, in short
+            // pauses, with a bound it never reaches.
+            LockWait wait([](float) { ::usleep(1000); }, 600);
             for (int i = 1; i <= Exits && ok; ++i) {
                 StoredSettings settings;
                 settings.GameDelay = static_cast<float>(i);
-                ok = WritePlayerRecord(folder.path(), name, settings, 1).empty();
+                ok = WritePlayerRecord(folder.path(), name, settings, 1, wait).empty();
             }
             ::_exit(ok ? 0 : 1);
         }

@@ -511,6 +511,16 @@ TEST_F(SavedGameTest, ADamagedFileLeavesTheRunningGameExactlyAsItWas) {
         {"points of another kind", set(38, "80,95,#TRUE#,0"), "Line 39:"},
         {"negative points", set(38, "80,-95,0,0"), "Line 39:"},
         {"points at the score of the game", set(38, "200,95,0,0"), "Line 39:"},
+        // Sets no game holds: a domino twice, seven double sixes in a hand.
+        {"a hand's domino also in the boneyard",
+         [&](auto& l) { l[firstDomino] = l[firstBoneyard]; }, "more than once"},
+        {"seven double sixes",
+         [&](auto& l) {
+             for (size_t i = firstDomino; i < firstDomino + 5; ++i)
+                 l[i] = "6,6";
+         },
+         "The domino 6-6 is in the game more than once"},
+        {"two different set dominoes", set(firstLine, "1,0,0"), "same set domino"},
     };
     auto check = [&](const std::string& name, const std::string& bytes, const std::string& where) {
         SCOPED_TRACE(name);
@@ -539,8 +549,8 @@ TEST_F(SavedGameTest, ADamagedFileLeavesTheRunningGameExactlyAsItWas) {
         c.change(damaged);
         check(c.name, JoinLines(damaged), c.where);
     }
-    check("a truncated file", good.substr(0, good.size() / 2), "Line ");
-    check("a file cut inside a line", good.substr(0, good.find("39,10,2")), "Line 6:");
+    check("a truncated file", good.substr(0, good.size() / 2), "cut short");
+    check("a file cut inside a line", good.substr(0, good.find("39,10,2")), "cut short");
     check("an empty file", "", "The file is empty.");
     check("a byte-order mark before text that is not UTF-8", "\xEF\xBB\xBF" + good, "UTF-8");
     check("a file of other text", "Dear diary,\r\ntoday I played dominoes.\r\n", "Line 1:");
@@ -557,11 +567,12 @@ TEST_F(SavedGameTest, ADamagedFileLeavesTheRunningGameExactlyAsItWas) {
 TEST_F(SavedGameTest, ACaptionWithAByteTheCodePageLeavesUndefinedSavesAsAQuestionMark) {
     // A damaged file, found by fuzzing the reader: the computer's domino
     // caption holds 0x90, which Windows-1252 leaves undefined, and an I acute.
+    // (Its dominoes made one set: as found, it held some twice.)
     const std::string damaged =
         "\"n\",4,7,7,14,21,3\n7,9,0,0\r#FALSE#,#TRUE#,#FALSE#,00\r#FALSE#,#FALSE#,#FALSE#,#FALSE#"
-        "\r0,7,#FALSE#,0.\r\"\",\"\x90\xcd\",\"\",,5,3\n2,2,1\r2,4\n0,0\n0,1\r6,4\r0,3\n0,4\n0,"
+        "\r0,7,#FALSE#,0.\r\"\",\"\x90\xcd\",\"\",,5,3\n2,2,1\r2,4\n0,0\n0,1\r5,5\r0,3\n0,4\n0,"
         "5\r0,6\r\n1,1\n1,2\r1,3\r1,4\n1,5\r1,6\r2,2\r2,3\n2,4\n2,5\n2,6\r3,3\r\n3,4\r3,5\n3,6\r4,"
-        "4\n4,5\r4,6\r7,7\r7,7\r7,7\r,,\n,,\n1,6,6\n,,4\r";
+        "4\n4,5\r7,7\r7,7\r7,7\r7,7\r,6,6\n,6,5\n1,6,6\n,6,4\r";
     const SavedGameRead read = ReadSavedGame(damaged, GameState{});
     ASSERT_TRUE(read.game) << read.problem;
     EXPECT_EQ(read.game->hand.ComputerSelected, "\xEF\xBF\xBD\xC3\x8D"); // U+FFFD, I acute
@@ -580,12 +591,14 @@ TEST_F(SavedGameTest, ALineOfPlayItemWrittenAsNothingReadsAsZero) {
     auto r = Start(MakePosition(StatusPlayerTurn));
     std::vector<std::string> lines = Lines(Save(*r, "game.txt"));
     const size_t firstLine = 8 + 5 + 6 + 14;
-    lines[firstLine + 2] = ",1,";
+    const std::string entry = lines[firstLine + 2];
+    // The entry's number written as nothing.
+    lines[firstLine + 2] = entry.substr(entry.find(','));
     const SavedGameRead read = ReadSavedGame(JoinLines(lines), GameState{});
     ASSERT_TRUE(read.game) << read.problem;
     EXPECT_EQ(read.game->state.DominoLeft[1][3], 0);
-    EXPECT_EQ(read.game->state.DominoLeft[2][3], 1);
-    EXPECT_EQ(read.game->state.DominoLeft[3][3], 0);
+    EXPECT_EQ(read.game->state.DominoLeft[2][3], r->game.state.DominoLeft[2][3]);
+    EXPECT_EQ(read.game->state.DominoLeft[3][3], r->game.state.DominoLeft[3][3]);
 }
 
 TEST_F(SavedGameTest, ReadsTheDelayAndPlaceAsTheOldFilesWroteThem) {
@@ -886,6 +899,37 @@ TEST_F(SavedGameTest, TheNameInTheFileIsTakenAsTheChooserTakesATypedName) {
         const SavedGameRead read = ReadSavedGame(JoinLines(lines), GameState{});
         ASSERT_TRUE(read.game) << read.problem;
         EXPECT_EQ(read.game->state.PlayerName, c.taken);
+    }
+}
+
+TEST_F(SavedGameTest, AFileCutAtAnyByteIsRefusedOrReadsAsWhatItHolds) {
+    for (const int16_t status : {StatusDrawing, StatusPlayerTurn}) {
+        SCOPED_TRACE("GameStatus " + Str(status));
+        auto r = Start(MakePosition(status));
+        const std::string whole = Save(*r, "game.txt");
+        const SavedGameRead full = ReadSavedGame(whole, GameState{});
+        ASSERT_TRUE(full.game) << full.problem;
+        // The points line is the one a file may lack (files written before
+        // there was one): cut just before it, the file reads as such a file.
+        const std::string withoutPoints =
+            whole.substr(0, whole.rfind("\r\n", whole.size() - 3) + 2);
+        const SavedGameRead older = ReadSavedGame(withoutPoints, GameState{});
+        ASSERT_TRUE(older.game) << older.problem;
+        const std::string asFull = WriteSavedGame(full.game->state, full.game->hand);
+        const std::string asOlder = WriteSavedGame(older.game->state, older.game->hand);
+        for (size_t cut = 0; cut < whole.size(); ++cut) {
+            const SavedGameRead read = ReadSavedGame(whole.substr(0, cut), GameState{});
+            if (!read.game) {
+                EXPECT_NE(read.problem, "") << cut;
+                continue;
+            }
+            // Never other values than the file's: the whole game, less the
+            // line a cut between CR and LF leaves unended, or the older file.
+            const std::string got = WriteSavedGame(read.game->state, read.game->hand);
+            EXPECT_TRUE(got == asFull || (cut == withoutPoints.size() && got == asOlder) ||
+                        (cut + 1 == withoutPoints.size() && got == asOlder))
+                << "cut at byte " << cut << " of " << whole.size();
+        }
     }
 }
 

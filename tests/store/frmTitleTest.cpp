@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -164,6 +165,21 @@ TEST_F(FrmTitle, CancelEndsTheChooserWithoutWritingAnything) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
                             std::filesystem::directory_iterator()),
               1);
+}
+
+TEST_F(FrmTitle, ACharacterTheRosterCannotHoldGetsTheMessageInsteadOfBeingDropped) {
+    frmTitle chooser(game);
+    chooser.show();
+    QTest::keyClicks(chooser.Combo1(), "Zo");
+    // An emoji comes as one key with two UTF-16 halves.
+    QKeyEvent emoji(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier,
+                    QString::fromUcs4(U"\U0001F600"));
+    QApplication::sendEvent(chooser.Combo1(), &emoji);
+    EXPECT_EQ(game.state.PlayerName, "Zo\xF0\x9F\x98\x80");
+    QTest::mouseClick(Button(chooser, "ComOK"), Qt::LeftButton);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_NE(host.messages[0].text.find("Western European"), std::string::npos);
+    EXPECT_TRUE(chooser.isVisible());
 }
 
 } // namespace
