@@ -1,15 +1,18 @@
 #!/usr/bin/env python3
-"""The installed game, started from PREFIX/bin/bonewick by a user who cannot
-write under PREFIX: the name chooser comes up, the roster goes to the user's
-own data folder, the help opens from the hand window and shows the help file,
-and Exit writes the new player into that roster. Drives the program under
-Xvfb with the end-to-end test's own helpers (tests/e2e).
+"""The installed game, started as EXECUTABLE (/usr/games/bonewick) by a user
+who cannot write the installed TREE: the name chooser comes up, the roster
+goes to the user's own data folder, the help opens from the hand window and
+shows the help file, and Exit writes the new player into that roster.
+Drives the program under Xvfb with the end-to-end test's own helpers
+(tests/e2e).
 
-  run.py PREFIX [--keep]
+  run.py EXECUTABLE TREE [--keep] [--as-self]
 
 As root the game runs as the user "nobody" with a home of its own in the
-test's folder; as anybody else it runs as that user, and PREFIX must already
-be read-only for them. Exits 0 when every check holds, 1 otherwise."""
+test's folder; as anybody else, or with --as-self, it runs as the user who
+runs the test, and TREE must already be read-only for them. scripts/install-test shows the package's files
+extracted into TREE at their places under /usr. Exits 0 when every check
+holds, 1 otherwise."""
 
 import os
 import pwd
@@ -99,13 +102,13 @@ def open_help(p):
     p.x.key("Right", "Home", "Return")
 
 
-def run(prefix, work):
-    exe = os.path.join(prefix, "bin", "bonewick")
-    check(os.path.islink(exe), f"{exe} is not a link to the installed program")
-    user = pwd.getpwnam("nobody") if os.geteuid() == 0 else None
+def run(exe, prefix, work):
+    check(os.access(exe, os.X_OK), f"{exe} is not an installed program")
+    as_self = os.geteuid() != 0 or "--as-self" in sys.argv
+    user = None if as_self else pwd.getpwnam("nobody")
     uid = user.pw_uid if user else os.geteuid()
     if user is None:
-        check(not os.access(os.path.join(prefix, "libexec", "bonewick"), os.W_OK),
+        check(not os.access(os.path.dirname(exe), os.W_OK),
               "the test's user can write the program's folder")
     before = tree(prefix)
 
@@ -163,15 +166,15 @@ def run(prefix, work):
     check(names == [PLAYER], f"the user's roster holds {names}, not [{PLAYER!r}]")
     check(os.path.exists(os.path.join(os.path.dirname(roster), PLAYER + ".tot")),
           f"no daily results {PLAYER}.tot in the user's data folder")
-    check(tree(prefix) == before, "the game changed something under the prefix")
-    log(f"the roster in the user's data folder holds {PLAYER}; the prefix is as installed")
+    check(tree(prefix) == before, "the game changed something in the installed tree")
+    log(f"the roster in the user's data folder holds {PLAYER}; the installed tree is unchanged")
 
 
 def main():
     args = [a for a in sys.argv[1:] if not a.startswith("--")]
-    if len(args) != 1:
+    if len(args) != 2:
         sys.exit(__doc__)
-    prefix = os.path.abspath(args[0])
+    exe, prefix = args[0], os.path.abspath(args[1])
     work = tempfile.mkdtemp(prefix="bonewick-installed-")
     os.chmod(work, 0o755)
     started = time.monotonic()
@@ -182,7 +185,7 @@ def main():
     signal.signal(signal.SIGALRM, too_long)
     signal.alarm(TIME_LIMIT)
     try:
-        run(prefix, work)
+        run(exe, prefix, work)
         ok = True
     except Failure as e:
         log(f"FAILED: {e}")
