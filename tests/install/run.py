@@ -1,15 +1,18 @@
 #!/usr/bin/env python3
-"""The installed game, started from PREFIX/bin/bonewick by a user who cannot
-write under PREFIX: the name chooser comes up, the roster goes to the user's
-own data folder, the help opens from the hand window and shows the help file,
-and Exit writes the new player into that roster. Drives the program under
-Xvfb with the end-to-end test's own helpers (tests/e2e).
+"""The installed game, started as EXECUTABLE (/usr/games/bonewick) by a user
+who cannot write the installed TREE: the name chooser comes up, the roster
+goes to the user's own data folder, the help opens from the hand window and
+shows the help file, and Exit writes the new player into that roster.
+Drives the program under Xvfb with the end-to-end test's own helpers
+(tests/e2e).
 
-  run.py PREFIX [--keep]
+  run.py EXECUTABLE TREE [--keep] [--as-self]
 
 As root the game runs as the user "nobody" with a home of its own in the
-test's folder; as anybody else it runs as that user, and PREFIX must already
-be read-only for them. Exits 0 when every check holds, 1 otherwise."""
+test's folder; as anybody else, or with --as-self, it runs as the user who
+runs the test, and TREE must already be read-only for them. scripts/install-test shows the package's files
+extracted into TREE at their places under /usr. Exits 0 when every check
+holds, 1 otherwise."""
 
 import os
 import pwd
@@ -23,7 +26,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
 import gamefiles as gf  # noqa: E402
-from player import CHOOSER_SIZE, Person  # noqa: E402
+from player import Person  # noqa: E402
 from xsession import Failure, XSession  # noqa: E402
 
 TIME_LIMIT = 60  # seconds for the whole test
@@ -99,13 +102,13 @@ def open_help(p):
     p.x.key("Right", "Home", "Return")
 
 
-def run(prefix, work):
-    exe = os.path.join(prefix, "bin", "bonewick")
-    check(os.path.islink(exe), f"{exe} is not a link to the installed program")
-    user = pwd.getpwnam("nobody") if os.geteuid() == 0 else None
+def run(exe, prefix, work):
+    check(os.access(exe, os.X_OK), f"{exe} is not an installed program")
+    as_self = os.geteuid() != 0 or "--as-self" in sys.argv
+    user = None if as_self else pwd.getpwnam("nobody")
     uid = user.pw_uid if user else os.geteuid()
     if user is None:
-        check(not os.access(os.path.join(prefix, "libexec", "bonewick"), os.W_OK),
+        check(not os.access(os.path.dirname(exe), os.W_OK),
               "the test's user can write the program's folder")
     before = tree(prefix)
 
@@ -123,12 +126,7 @@ def run(prefix, work):
 
         p.type_name(PLAYER.lower())
 
-        def hand():
-            for v in p.windows("Bonewick"):
-                if (v[3], v[4]) != CHOOSER_SIZE and v[4] > 100 and v[3] < x.width:
-                    return v
-            return None
-        p.hand_id = p.wait_for("the hand window", hand)[0]
+        p.after_chooser()
         log("the hand window is up")
 
         open_help(p)
@@ -163,18 +161,26 @@ def run(prefix, work):
     check(names == [PLAYER], f"the user's roster holds {names}, not [{PLAYER!r}]")
     check(os.path.exists(os.path.join(os.path.dirname(roster), PLAYER + ".tot")),
           f"no daily results {PLAYER}.tot in the user's data folder")
-    check(tree(prefix) == before, "the game changed something under the prefix")
-    log(f"the roster in the user's data folder holds {PLAYER}; the prefix is as installed")
+    check(tree(prefix) == before, "the game changed something in the installed tree")
+    log(f"the roster in the user's data folder holds {PLAYER}; the installed tree is unchanged")
 
 
-def check_installation_untouched(prefix, work):
+def writes_into_installation():
+    """What the game wrote into /usr, where the test's overlay keeps it apart
+    (BONEWICK_INSTALL_WRITES, set by scripts/install-test when run as root)."""
+    upper = os.environ.get("BONEWICK_INSTALL_WRITES")
+    return sorted(tree(upper))[1:] if upper else []
+
+
+def check_installation_untouched(exe, prefix, work):
     """The installed game played to its exit by root and by an ordinary user
-    (or by the user running the test) writes nothing under the prefix, even
-    where it could: each player's roster lands in that user's data folder."""
+    (or by the user running the test) writes nothing into its installation,
+    even where it could: each player's roster lands in that user's data
+    folder."""
     signal.alarm(TIME_LIMIT)
-    exe = os.path.join(prefix, "bin", "bonewick")
     before = tree(prefix)
-    users = [None] + ([pwd.getpwnam("nobody")] if os.geteuid() == 0 else [])
+    as_self = os.geteuid() != 0 or "--as-self" in sys.argv
+    users = [None] + ([] if as_self else [pwd.getpwnam("nobody")])
     for user in users:
         who = user.pw_name if user else pwd.getpwuid(os.geteuid()).pw_name
         home = os.path.join(work, f"untouched-{who}")
@@ -188,23 +194,23 @@ def check_installation_untouched(prefix, work):
                                 gf.START_SETTINGS["FaceColor"], gf.START_SETTINGS["SpotColor"]))
             p.chooser()
             p.type_name("Keeper")
-            p.hand_id = p.wait_for("the hand window", lambda: next(
-                (v for v in p.windows("Bonewick")
-                 if (v[3], v[4]) != CHOOSER_SIZE and v[4] > 100 and v[3] < x.width), None))[0]
+            p.after_chooser()
             check(p.exit_game() == 0, f"the game run by {who} did not end well after Exit")
         finally:
             x.stop()
         roster = os.path.join(home, "data", "bonewick", "Characteristics.tat")
         check(os.path.exists(roster), f"the game run by {who} left no roster in {roster}")
         check(tree(prefix) == before, f"the game run by {who} changed something under the prefix")
+        written = writes_into_installation()
+        check(not written, f"the game run by {who} wrote into its installation: {written}")
         log(f"the game run by {who} kept its files in its data folder; the prefix is as installed")
 
 
 def main():
     args = [a for a in sys.argv[1:] if not a.startswith("--")]
-    if len(args) != 1:
+    if len(args) != 2:
         sys.exit(__doc__)
-    prefix = os.path.abspath(args[0])
+    exe, prefix = args[0], os.path.abspath(args[1])
     work = tempfile.mkdtemp(prefix="bonewick-installed-")
     os.chmod(work, 0o755)
     started = time.monotonic()
@@ -215,8 +221,8 @@ def main():
     signal.signal(signal.SIGALRM, too_long)
     signal.alarm(TIME_LIMIT)
     try:
-        run(prefix, work)
-        check_installation_untouched(prefix, work)
+        run(exe, prefix, work)
+        check_installation_untouched(exe, prefix, work)
         ok = True
     except Failure as e:
         log(f"FAILED: {e}")
