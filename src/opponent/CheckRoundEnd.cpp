@@ -141,7 +141,7 @@ private:
 namespace {
 
 // The round is over; ends it one way.
-[[gnu::noinline]] void EndRound(Game& game) {
+void EndRound(Game& game) {
     const GameState& s = game.state;
     // One end at most per call: the next round has reset the counts and flags.
     if (s.PlayerCount == 0) {

@@ -131,8 +131,7 @@ private:
         }
 
     private:
-        // Out of line, so the two short cases stay a handful of instructions.
-        [[gnu::noinline]] void SetOther(const std::string& text) {
+        void SetOther(const std::string& text) {
             other_ = text;
             size_ = Other;
         }
