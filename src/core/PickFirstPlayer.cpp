@@ -80,7 +80,7 @@ void PickFirstPlayer(Game& game) {
 
     if (s.PlayerSelectedValue > s.ComputerSelectedValue) {
         if (StatusShown(game))
-            SetStatus(game, 1, s.PlayerName + ",  Select 7 Bones..");
+            game.host.SetStatus(1, s.PlayerName + ",  Select 7 Bones..");
         s.GameStatus = StatusDrawing;
         std::memset(s.PlayerDominos, 0, sizeof s.PlayerDominos);
     } else if (s.PlayerSelectedValue < s.ComputerSelectedValue) {

@@ -77,7 +77,7 @@ void ComputerLaysSetDomino(Game& game) {
 
     s.GameStatus = StatusPlayerTurn;
     if (StatusShown(game))
-        SetStatus(game, 1, YourTurnPrompt(s.PlayerName));
+        game.host.SetStatus(1, YourTurnPrompt(s.PlayerName));
     UnlockInput(game);
 }
 
@@ -115,7 +115,8 @@ void PlaceSetDomino(Game& game) {
 
     if (P > C) {
         if (StatusShown(game))
-            SetStatus(game, 1, s.PlayerName + ", Click on any Bone to be used as the Set Domino");
+            game.host.SetStatus(1,
+                                s.PlayerName + ", Click on any Bone to be used as the Set Domino");
         s.PlayerHasClicked = False;
         return;
     }

@@ -54,10 +54,10 @@ void PlayerDrawsHand(Game& game) {
     if (!StatusShown(game))
         return;
     if (s.PlayerCount < HandSize)
-        SetStatus(game, 1,
-                  s.PlayerName + ", Select " + Str(HandSize - s.PlayerCount) + " more Dominos..");
+        host.SetStatus(1, s.PlayerName + ", Select " + Str(HandSize - s.PlayerCount) +
+                              " more Dominos..");
     else
-        SetStatus(game, 1, "The Computer's Turn to Play....");
+        host.SetStatus(1, "The Computer's Turn to Play....");
 }
 
 } // namespace bw

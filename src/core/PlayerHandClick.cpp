@@ -46,9 +46,8 @@ void PlayerHandClick(Game& game) {
 
     s.PlayerHasClicked = True;
     if (StatusShown(game))
-        SetStatus(game, 1,
-                  s.PlayerName + ", Click on a " + Str(first) + " Domino or a " + Str(second) +
-                      " Domino in the Playfield.");
+        game.host.SetStatus(1, s.PlayerName + ", Click on a " + Str(first) + " Domino or a " +
+                                   Str(second) + " Domino in the Playfield.");
 }
 
 } // namespace bw

@@ -39,7 +39,7 @@ void PlayerWentOut(Game& game) {
         }
         Announce(game, ResultId::P2);
         if (StatusShown(game))
-            SetStatus(game, 2, s.PlayerName + "'s Score=" + Str(s.PlayerPoints));
+            game.host.SetStatus(2, s.PlayerName + "'s Score=" + Str(s.PlayerPoints));
     }
     BeginNextRound(game, RoundWinner::PlayerWentOut);
 }
@@ -64,7 +64,7 @@ void ComputerWentOut(Game& game) {
         }
         Announce(game, ResultId::C2);
         if (StatusShown(game))
-            SetStatus(game, 3, "Computer's Score=" + Str(s.ComputerPoints));
+            game.host.SetStatus(3, "Computer's Score=" + Str(s.ComputerPoints));
     }
     BeginNextRound(game, RoundWinner::Computer);
 }

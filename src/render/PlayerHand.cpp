@@ -98,19 +98,20 @@ void DrawPlayerHandOnHost(Game& game, int count, const CompactedHand& compacted)
         PaintHand(game);
     s.PlayerHandTotal = compacted.total;
 
+    Host& host = game.host;
     if (s.GameStatus > StatusSetDomino && s.PlayerHandTotal > 0)
-        ShowScoreCaption(game, HandPanel::LBLPlayerScore, s.PlayerHandTotal);
+        host.SetCaption(HandPanel::LBLPlayerScore, Str(s.PlayerHandTotal));
     if (s.PlayerCount == 0)
-        ClearScoreCaption(game, HandPanel::LBLPlayerScore);
+        host.SetCaption(HandPanel::LBLPlayerScore, std::string());
     s.DrawTarget = SurfaceId::None;
     if (s.GameScore == 0 && s.GameStatus == StatusPlayerTurn && s.PlayerHandTotal > 0)
-        SetStatus(game, 2, s.PlayerName + "'s Score=" + Str(s.PlayerHandTotal));
+        host.SetStatus(2, s.PlayerName + "'s Score=" + Str(s.PlayerHandTotal));
     if (s.GameScore != 0 && s.PlayerPoints > 0)
-        SetStatus(game, 2, s.PlayerName + "'s Score=" + Str(s.PlayerPoints));
+        host.SetStatus(2, s.PlayerName + "'s Score=" + Str(s.PlayerPoints));
     if (s.GameScore != 0 && s.PlayerPoints == 0)
-        SetStatus(game, 2, "");
+        host.SetStatus(2, "");
     if (s.GameScore != 0 && s.ComputerPoints == 0)
-        SetStatus(game, 3, "");
+        host.SetStatus(3, "");
 }
 
 } // namespace
