@@ -72,8 +72,7 @@ struct CompactedHand {
 
 // Slots 1..count keep their order, played slots (7,7) drop out, and every
 // slot past the new count is cleared to 0,0. The pip total of what is left
-// comes from the same pass. Inline: the painters of the hands run it after
-// nearly every move.
+// comes from the same pass.
 inline CompactedHand CompactHandWithTotal(HandArray& hand, int count) {
     // The kept slots go to fresh rows, which then replace the hand's whole:
     // every slot past the new count comes out clear, and so do row 0 and
@@ -109,6 +108,24 @@ inline int HandTotal(const HandArray& hand, int count) {
     for (int i = 1; i <= count; ++i)
         total += hand[1][i] + hand[2][i];
     return total;
+}
+
+// Closes up the player's hand and totals its pips (PlayerCount,
+// PlayerHandTotal) after a move; returns the count before, which the hand
+// window's width follows.
+inline int CompactPlayerHand(GameState& s) {
+    const int before = s.PlayerCount;
+    const CompactedHand compacted = CompactHandWithTotal(s.PlayerDominos, before);
+    s.PlayerCount = compacted.count;
+    s.PlayerHandTotal = compacted.total;
+    return before;
+}
+
+// The same for the computer's hand (ComputerCount, ComputerHandTotal).
+inline void CompactComputerHand(GameState& s) {
+    const CompactedHand compacted = CompactHandWithTotal(s.ComputerDominos, s.ComputerCount);
+    s.ComputerCount = compacted.count;
+    s.ComputerHandTotal = static_cast<int16_t>(compacted.total);
 }
 
 // Marks slot `slot` of a hand played (7,7).

@@ -1,6 +1,5 @@
-// The computer's hand: kept compact, shown face down in its row of the strip,
-// and its pip total worked out for the scoring.
-#include "core/Board.h"
+// The computer's hand, shown face down in its row of the strip, and its pip
+// total in its panel.
 #include "core/Geometry.h"
 #include "core/Text.h"
 #include "render/Painters.h"
@@ -38,11 +37,7 @@ void ShowComputerHandOnHost(Game& game) {
 
 } // namespace
 
-void ShowComputerHand(Game& game) {
-    GameState& s = game.state;
-    const CompactedHand compacted = CompactHandWithTotal(s.ComputerDominos, s.ComputerCount);
-    s.ComputerCount = compacted.count;
-    s.ComputerHandTotal = static_cast<int16_t>(compacted.total);
+void PaintComputerHand(Game& game) {
     // A host no one watches gets neither the row nor the texts.
     if (!game.unwatched)
         ShowComputerHandOnHost(game);
