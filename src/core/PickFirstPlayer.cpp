@@ -38,10 +38,9 @@ std::string ShownDomino(const GameState& s) {
 
 } // namespace
 
-void PickFirstPlayer(Game& game) {
+void PickFirstPlayer(Game& game, int cell) {
     GameState& s = game.state;
 
-    const int cell = FindGridCell(s, s.MouseX, s.MouseY);
     if (cell == 0)
         return;
 

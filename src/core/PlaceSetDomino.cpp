@@ -83,7 +83,7 @@ void ComputerLaysSetDomino(Game& game) {
 
 } // namespace
 
-void PlaceSetDomino(Game& game) {
+void PlaceSetDomino(Game& game, int cell) {
     GameState& s = game.state;
     const int P = s.PlayerSelectedValue;
     const int C = s.ComputerSelectedValue;
@@ -95,9 +95,9 @@ void PlaceSetDomino(Game& game) {
         return;
     }
     if (s.PlayerHasDrawn == False && s.ComputerHasDrawn != False && P < C)
-        PlayerDrawsHand(game);
+        PlayerDrawsHand(game, cell);
     if (s.PlayerHasDrawn == False && s.ComputerHasDrawn == False && P > C)
-        PlayerDrawsHand(game);
+        PlayerDrawsHand(game, cell);
     if (s.PlayerHasDrawn != False && s.ComputerHasDrawn == False && P > C)
         ComputerDrawsHand(game);
     if (s.PlayerHasDrawn == False || s.ComputerHasDrawn == False)
