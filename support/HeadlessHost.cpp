@@ -43,12 +43,11 @@ std::string HeadlessHost::Status(int panel) const {
 }
 
 void HeadlessHost::SetCaption(HandPanel panel, const std::string& text) {
-    captions[panel] = text;
+    captions_[static_cast<int>(panel)] = text;
 }
 
 std::string HeadlessHost::Caption(HandPanel panel) const {
-    const auto it = captions.find(panel);
-    return it == captions.end() ? std::string() : it->second;
+    return captions_[static_cast<int>(panel)];
 }
 
 double HeadlessHost::HandWindowInnerWidth() const {

@@ -20,7 +20,6 @@ public:
 
     // Status panels 1..4.
     std::string status[5];
-    std::map<HandPanel, std::string> captions;
     std::map<HandControl, RectTwips> rects;
     bool handVisible = false;
     bool handMinimized = false;
@@ -79,6 +78,8 @@ private:
     const bool showsNothing_;
     // Indexed by SurfaceId.
     Surface* surfaces_[5];
+    // Indexed by HandPanel. The rules set a caption a dozen times a round.
+    std::string captions_[4];
     RasterSurface* rasterHand_ = nullptr;
 };
 

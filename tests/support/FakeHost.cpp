@@ -19,6 +19,15 @@ std::string FakeHost::Status(int panel) const {
     return panel >= 1 && panel <= 3 ? status[panel] : std::string();
 }
 
+void FakeHost::SetCaption(HandPanel panel, const std::string& text) {
+    captions[panel] = text;
+}
+
+std::string FakeHost::Caption(HandPanel panel) const {
+    const auto it = captions.find(panel);
+    return it == captions.end() ? std::string() : it->second;
+}
+
 void FakeHost::ShowHandWindow() {
     log.push_back("ShowHandWindow");
     handVisible = true;

@@ -31,6 +31,7 @@ public:
     };
     std::vector<Result> results;
 
+    std::map<HandPanel, std::string> captions;
     int pauses = 0;
     double totalPause = 0;
     std::string nextSaveFile, nextOpenFile;
@@ -41,6 +42,8 @@ public:
 
     void SetStatus(int panel, const std::string& text) override;
     std::string Status(int panel) const override;
+    void SetCaption(HandPanel panel, const std::string& text) override;
+    std::string Caption(HandPanel panel) const override;
     void ShowHandWindow() override;
     void HideHandWindow() override;
     void EnablePicPlayer(bool enabled) override;
