@@ -5,11 +5,9 @@
 
 #include "core/GameState.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace bw {
 
@@ -25,29 +23,12 @@ inline void TakeBoneyardSlot(GameState& s, HandArray& hand, int into, int k) {
     s.Boneyard[2][k] = EmptyHalf;
 }
 // The untaken slots among Boneyard slots 1..28 as bits: bit k - 1 stands for
-// slot k. A round looks at the Boneyard after nearly every move, so the slots
-// are tested all at once where the processor can.
+// slot k.
 inline uint32_t UntakenBoneyardMask(const GameState& s) {
-    const int16_t* row = s.Boneyard[1];
-#if defined(__SSE2__)
-    // Four loads of eight slots: 1-8, 9-16, 17-24 and 21-28 (the last one
-    // overlaps, so no load reads past slot 28).
-    const __m128i six = _mm_set1_epi16(6);
-    const auto taken = [&](int first) {
-        return _mm_cmpgt_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + first)), six);
-    };
-    const auto low = static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(taken(1), taken(9))));
-    const auto high =
-        static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(taken(17), taken(21))));
-    // high: bits 0-7 are slots 17-24, bits 12-15 slots 25-28.
-    const uint32_t takenBits = low | (high & 0xFFu) << 16 | (high >> 12) << 24;
-    return ~takenBits & 0x0FFFFFFFu;
-#else
     uint32_t mask = 0;
     for (int k = 1; k <= Slots; ++k)
-        mask |= static_cast<uint32_t>(!IsEmptyHalf(row[k])) << (k - 1);
+        mask |= static_cast<uint32_t>(!IsEmptyHalf(s.Boneyard[1][k])) << (k - 1);
     return mask;
-#endif
 }
 
 // The bits of slots 1..last (0..28) of a mask like the one above.
@@ -55,13 +36,9 @@ inline uint32_t SlotsUpTo(int last) {
     return last <= 0 ? 0 : last >= Slots ? 0x0FFFFFFFu : (1u << last) - 1;
 }
 
-// How many slots a mask holds. Counted in place: without a popcount
-// instruction in the baseline set, std::popcount is a call into the runtime.
+// How many slots a mask holds.
 constexpr int CountSlots(uint32_t mask) {
-    mask = mask - ((mask >> 1) & 0x55555555u);
-    mask = (mask & 0x33333333u) + ((mask >> 2) & 0x33333333u);
-    mask = (mask + (mask >> 4)) & 0x0F0F0F0Fu;
-    return static_cast<int>((mask * 0x01010101u) >> 24);
+    return std::popcount(mask);
 }
 
 // The untaken slots among Boneyard slots 1..BoneyardCount.
@@ -95,8 +72,7 @@ struct CompactedHand {
 
 // Slots 1..count keep their order, played slots (7,7) drop out, and every
 // slot past the new count is cleared to 0,0. The pip total of what is left
-// comes from the same pass. Inline: the painters of the hands run it after
-// nearly every move.
+// comes from the same pass.
 inline CompactedHand CompactHandWithTotal(HandArray& hand, int count) {
     // The kept slots go to fresh rows, which then replace the hand's whole:
     // every slot past the new count comes out clear, and so do row 0 and
@@ -132,6 +108,24 @@ inline int HandTotal(const HandArray& hand, int count) {
     for (int i = 1; i <= count; ++i)
         total += hand[1][i] + hand[2][i];
     return total;
+}
+
+// Closes up the player's hand and totals its pips (PlayerCount,
+// PlayerHandTotal) after a move; returns the count before, which the hand
+// window's width follows.
+inline int CompactPlayerHand(GameState& s) {
+    const int before = s.PlayerCount;
+    const CompactedHand compacted = CompactHandWithTotal(s.PlayerDominos, before);
+    s.PlayerCount = compacted.count;
+    s.PlayerHandTotal = compacted.total;
+    return before;
+}
+
+// The same for the computer's hand (ComputerCount, ComputerHandTotal).
+inline void CompactComputerHand(GameState& s) {
+    const CompactedHand compacted = CompactHandWithTotal(s.ComputerDominos, s.ComputerCount);
+    s.ComputerCount = compacted.count;
+    s.ComputerHandTotal = static_cast<int16_t>(compacted.total);
 }
 
 // Marks slot `slot` of a hand played (7,7).

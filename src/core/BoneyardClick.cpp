@@ -32,7 +32,7 @@ void RefuseDrawAtLimit(Game& game) {
 
 } // namespace
 
-void BoneyardClick(Game& game) {
+void DrawBoneyardSlot(Game& game, int slot) {
     GameState& s = game.state;
 
     if (s.RoundEnding || (s.GameStatus != StatusSetDomino && s.GameStatus != StatusPlayerTurn))
@@ -44,8 +44,6 @@ void BoneyardClick(Game& game) {
         return;
 
     // A taken slot keeps its place in the row: a click there draws nothing.
-    const int slot = CellAt(s.BoneyardMouseX, s.BoneyardRowLeft, StripPitchTwips, StripSquareTwips,
-                            s.BoneyardCount);
     if (slot == 0 || IsEmptyHalf(s.Boneyard[1][slot]))
         return;
 
@@ -57,6 +55,12 @@ void BoneyardClick(Game& game) {
     TakeBoneyardSlot(s, s.PlayerDominos, s.PlayerCount, slot);
     DrawBoneyardStrip(game);
     DrawPlayerHand(game);
+}
+
+void BoneyardClick(Game& game) {
+    const GameState& s = game.state;
+    DrawBoneyardSlot(game, CellAt(s.BoneyardMouseX, s.BoneyardRowLeft, StripPitchTwips,
+                                  StripSquareTwips, s.BoneyardCount));
 }
 
 } // namespace bw

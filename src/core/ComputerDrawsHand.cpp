@@ -34,9 +34,8 @@ void ComputerDrawsHand(Game& game) {
 
         if (s.ComputerBoneIndex <= 6) {
             if (StatusShown(game))
-                SetStatus(game, 1,
-                          "The Computer will Draw " + Str(7 - s.ComputerBoneIndex) +
-                              " more Dominos");
+                game.host.SetStatus(1, "The Computer will Draw " + Str(7 - s.ComputerBoneIndex) +
+                                           " more Dominos");
             Pause(game, 0.5f);
         } else {
             SetStatus(game, 1, "");
@@ -50,7 +49,7 @@ void ComputerDrawsHand(Game& game) {
     s.ComputerHasDrawn = True;
 
     if (s.PlayerSelectedValue < s.ComputerSelectedValue && StatusShown(game))
-        SetStatus(game, 1, s.PlayerName + ", Select 7 Dominos..");
+        game.host.SetStatus(1, s.PlayerName + ", Select 7 Dominos..");
 
     s.GameStatus = StatusDrawing;
     UnlockInput(game);

@@ -5,8 +5,6 @@
 #include "core/PlayerTurn.h"
 #include "core/Round.h"
 
-#include <array>
-
 namespace bw {
 
 namespace {
@@ -22,16 +20,14 @@ int ChosenPlace(const GameState& s) {
     return s.SelectedBone;
 }
 
-// A click in the middle of the domino at the given place of the hand. The hand
-// can be chosen from only on the player's move: while the hands are drawn the
-// hand window's surface takes no click.
+// The domino at the given place of the hand. The hand can be chosen from only
+// on the player's move: while the hands are drawn the hand window's surface
+// takes no click.
 void ChooseDomino(Game& game, int place) {
-    GameState& s = game.state;
+    const GameState& s = game.state;
     if (!PlayersMove(s) || place < 1 || place > s.PlayerCount)
         return;
-    s.HandMouseX = HandSlotX(place) + HandBoneWidthPx / 2;
-    s.HandMouseY = static_cast<float>(HandSelectedTop + HandBoneHeightPx / 2);
-    PlayerHandClick(game);
+    ChooseFromHand(game, place);
 }
 
 void MoveChoice(Game& game, int step) {
@@ -46,51 +42,36 @@ void MoveChoice(Game& game, int step) {
     ChooseDomino(game, place);
 }
 
-bool InBox(const EndBox& box, double x, double y) {
-    return box.Left <= x && x <= box.Right && box.Top <= y && y <= box.Bottom;
+// Whether every point of `inner` lies in `outer`: its corners do.
+bool BoxWithin(const EndBox& inner, const EndBox& outer) {
+    const double bottom = inner.Bottom;
+    return InBox(outer, inner.Left, inner.Top) && InBox(outer, inner.Right, inner.Top) &&
+           InBox(outer, inner.Left, bottom) && InBox(outer, inner.Right, bottom);
 }
 
-// A click on an open end: on a spot of its box outside the other end's box
-// where there is one, so the end named is the end tried; where the two boxes
-// are one rectangle (the set domino alone) the spot is shared, and the click
-// decides between the ends as any click there does.
+// The chosen domino on an open end. The end named is the end tried; where its
+// box lies wholly in the other end's (the set domino alone, whose two boxes
+// are one rectangle) a click anywhere on it names both ends, and the key does
+// as such a click does.
 void PlayAtEnd(Game& game, bool left) {
-    GameState& s = game.state;
+    const GameState& s = game.state;
     if (!PlayersMove(s))
         return;
     const EndBox& box = left ? s.LeftEndBox : s.RightEndBox;
     const EndBox& other = left ? s.RightEndBox : s.LeftEndBox;
-    const double right = box.Right;
-    const double bottom = box.Bottom;
-    const std::array<std::array<double, 2>, 5> spots{
-        {{(box.Left + right) / 2, (box.Top + bottom) / 2},
-         {box.Left, box.Top},
-         {right, box.Top},
-         {box.Left, bottom},
-         {right, bottom}}};
-    std::array<double, 2> spot = spots[0];
-    for (const auto& p : spots) {
-        if (!InBox(other, p[0], p[1])) {
-            spot = p;
-            break;
-        }
-    }
-    s.MouseX = spot[0];
-    s.MouseY = static_cast<float>(spot[1]);
-    PlayFieldClick(game);
+    const bool both = BoxWithin(box, other);
+    PlayChosen(game, left || both, !left || both);
 }
 
-// A click on the first face-down domino, in the pick grid during the opening
-// and in the boneyard strip afterwards. Face down, one domino is as good as
-// another; taking them in order lets the player see which one went.
+// The first face-down domino, in the pick grid during the opening and in the
+// boneyard strip afterwards. Face down, one domino is as good as another;
+// taking them in order lets the player see which one went.
 void Draw(Game& game) {
-    GameState& s = game.state;
+    const GameState& s = game.state;
     if (s.GameStatus == StatusPick || s.GameStatus == StatusDrawing) {
         for (int k = 1; k <= Slots; ++k) {
             if (!IsEmptyHalf(s.Boneyard[1][k])) {
-                s.MouseX = GridCellX(s, k) + GridCellWidthPx / 2;
-                s.MouseY = static_cast<float>(GridCellY(k) + GridCellHeightPx / 2);
-                PlayFieldClick(game);
+                TakeFromGrid(game, k);
                 return;
             }
         }
@@ -100,8 +81,7 @@ void Draw(Game& game) {
         return;
     for (int i = 1; i <= s.BoneyardCount; ++i) {
         if (!IsEmptyHalf(s.Boneyard[1][i])) {
-            s.BoneyardMouseX = s.BoneyardRowLeft + StripPitchTwips * (i - 1) + StripSquareTwips / 2;
-            BoneyardClick(game);
+            DrawBoneyardSlot(game, i);
             return;
         }
     }
@@ -109,8 +89,6 @@ void Draw(Game& game) {
 
 } // namespace
 
-// The pointer places set here are not put back: a real click records its own
-// place as the button goes down, so it never reads one a key left.
 void PlayKeyPressed(Game& game, PlayKey key, int place, bool autoRepeat) {
     const bool moves = key == PlayKey::PreviousDomino || key == PlayKey::NextDomino;
     if (autoRepeat && !moves)

@@ -1,8 +1,7 @@
 // The game played from the keyboard. Every key stands for a click the player
-// could make in the current phase and runs the very handler that click runs,
-// with the pointer put where that click would fall: a key can do nothing a
-// click could not, and a key that does not apply does nothing, as such a click
-// does.
+// could make in the current phase and makes the very move that click makes: a
+// key can do nothing a click could not, and a key that does not apply does
+// nothing, as such a click does.
 #pragma once
 
 #include "core/Game.h"

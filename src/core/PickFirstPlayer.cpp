@@ -38,10 +38,9 @@ std::string ShownDomino(const GameState& s) {
 
 } // namespace
 
-void PickFirstPlayer(Game& game) {
+void PickFirstPlayer(Game& game, int cell) {
     GameState& s = game.state;
 
-    const int cell = FindGridCell(s, s.MouseX, s.MouseY);
     if (cell == 0)
         return;
 
@@ -80,7 +79,7 @@ void PickFirstPlayer(Game& game) {
 
     if (s.PlayerSelectedValue > s.ComputerSelectedValue) {
         if (StatusShown(game))
-            SetStatus(game, 1, s.PlayerName + ",  Select 7 Bones..");
+            game.host.SetStatus(1, s.PlayerName + ",  Select 7 Bones..");
         s.GameStatus = StatusDrawing;
         std::memset(s.PlayerDominos, 0, sizeof s.PlayerDominos);
     } else if (s.PlayerSelectedValue < s.ComputerSelectedValue) {

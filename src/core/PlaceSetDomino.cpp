@@ -77,13 +77,13 @@ void ComputerLaysSetDomino(Game& game) {
 
     s.GameStatus = StatusPlayerTurn;
     if (StatusShown(game))
-        SetStatus(game, 1, YourTurnPrompt(s.PlayerName));
+        game.host.SetStatus(1, YourTurnPrompt(s.PlayerName));
     UnlockInput(game);
 }
 
 } // namespace
 
-void PlaceSetDomino(Game& game) {
+void PlaceSetDomino(Game& game, int cell) {
     GameState& s = game.state;
     const int P = s.PlayerSelectedValue;
     const int C = s.ComputerSelectedValue;
@@ -95,9 +95,9 @@ void PlaceSetDomino(Game& game) {
         return;
     }
     if (s.PlayerHasDrawn == False && s.ComputerHasDrawn != False && P < C)
-        PlayerDrawsHand(game);
+        PlayerDrawsHand(game, cell);
     if (s.PlayerHasDrawn == False && s.ComputerHasDrawn == False && P > C)
-        PlayerDrawsHand(game);
+        PlayerDrawsHand(game, cell);
     if (s.PlayerHasDrawn != False && s.ComputerHasDrawn == False && P > C)
         ComputerDrawsHand(game);
     if (s.PlayerHasDrawn == False || s.ComputerHasDrawn == False)
@@ -115,7 +115,8 @@ void PlaceSetDomino(Game& game) {
 
     if (P > C) {
         if (StatusShown(game))
-            SetStatus(game, 1, s.PlayerName + ", Click on any Bone to be used as the Set Domino");
+            game.host.SetStatus(1,
+                                s.PlayerName + ", Click on any Bone to be used as the Set Domino");
         s.PlayerHasClicked = False;
         return;
     }

@@ -28,10 +28,6 @@ void WrongSelection(Game& game) {
         SetStatus(game, 1, YourTurnPrompt(s.PlayerName));
 }
 
-bool InBox(const EndBox& box, double x, double y) {
-    return box.Left <= x && x <= box.Right && box.Top <= y && y <= box.Bottom;
-}
-
 // Appends the domino (p, q) to a branch: the half that matches the open end
 // goes inside, the other half becomes the new open end.
 template <typename Count>
@@ -65,7 +61,7 @@ void PlayerLaysSetDomino(Game& game, int a, int b) {
     PassTurnToComputer(game);
 }
 
-void PlaySelected(Game& game) {
+void PlaySelected(Game& game, bool onLeft, bool onRight) {
     GameState& s = game.state;
 
     // The selection must still name a domino of the hand.
@@ -89,11 +85,11 @@ void PlaySelected(Game& game) {
     // that fits the left end goes there.
     const int leftEnd = s.LeftEnd();
     const int rightEnd = s.RightEnd();
-    if (InBox(s.LeftEndBox, s.MouseX, s.MouseY) && Fits(p, q, leftEnd)) {
+    if (onLeft && Fits(p, q, leftEnd)) {
         AppendEntry(s.DominoLeft, s.DominoLeftCount, p, q, leftEnd);
         TakeSelectedFromHand(game, p, q);
         LayLeftBranch(game);
-    } else if (InBox(s.RightEndBox, s.MouseX, s.MouseY) && Fits(p, q, rightEnd)) {
+    } else if (onRight && Fits(p, q, rightEnd)) {
         AppendEntry(s.DominoRight, s.DominoRightCount, p, q, rightEnd);
         TakeSelectedFromHand(game, p, q);
         LayRightBranch(game);
@@ -110,19 +106,33 @@ void PlaySelected(Game& game) {
 
 } // namespace
 
-void PlayFieldClick(Game& game) {
+void TakeFromGrid(Game& game, int cell) {
     if (game.state.RoundEnding)
-        return; // the round is being ended: no pick, draw or play reaches it
-    switch (game.state.GameStatus) {
+        return; // the round is being ended: no pick or draw reaches it
+    if (game.state.GameStatus == StatusPick)
+        PickFirstPlayer(game, cell);
+    else if (game.state.GameStatus == StatusDrawing)
+        PlaceSetDomino(game, cell);
+}
+
+void PlayChosen(Game& game, bool onLeft, bool onRight) {
+    if (game.state.RoundEnding)
+        return; // the round is being ended: no play reaches it
+    if (game.state.GameStatus == StatusSetDomino || game.state.GameStatus == StatusPlayerTurn)
+        PlaySelected(game, onLeft, onRight);
+}
+
+void PlayFieldClick(Game& game) {
+    const GameState& s = game.state;
+    switch (s.GameStatus) {
     case StatusPick:
-        PickFirstPlayer(game);
-        break;
     case StatusDrawing:
-        PlaceSetDomino(game);
+        TakeFromGrid(game, FindGridCell(s, s.MouseX, s.MouseY));
         break;
     case StatusSetDomino:
     case StatusPlayerTurn:
-        PlaySelected(game);
+        PlayChosen(game, InBox(s.LeftEndBox, s.MouseX, s.MouseY),
+                   InBox(s.RightEndBox, s.MouseX, s.MouseY));
         break;
     default:
         break; // the computer's turn: input is disabled anyway

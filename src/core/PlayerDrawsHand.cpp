@@ -14,7 +14,7 @@ constexpr int HandSize = 7;
 
 } // namespace
 
-void PlayerDrawsHand(Game& game) {
+void PlayerDrawsHand(Game& game, int k) {
     GameState& s = game.state;
     Host& host = game.host;
 
@@ -29,7 +29,6 @@ void PlayerDrawsHand(Game& game) {
     host.SetCaption(HandPanel::LBLPlayerSelected, "");
     host.SetCaption(HandPanel::LBLComputerSelected, "");
 
-    const int k = FindGridCell(s, s.MouseX, s.MouseY);
     if (k == 0 || IsEmptyHalf(s.Boneyard[1][k]))
         return; // beside the grid, or a cell already taken
 
@@ -54,10 +53,10 @@ void PlayerDrawsHand(Game& game) {
     if (!StatusShown(game))
         return;
     if (s.PlayerCount < HandSize)
-        SetStatus(game, 1,
-                  s.PlayerName + ", Select " + Str(HandSize - s.PlayerCount) + " more Dominos..");
+        host.SetStatus(1, s.PlayerName + ", Select " + Str(HandSize - s.PlayerCount) +
+                              " more Dominos..");
     else
-        SetStatus(game, 1, "The Computer's Turn to Play....");
+        host.SetStatus(1, "The Computer's Turn to Play....");
 }
 
 } // namespace bw

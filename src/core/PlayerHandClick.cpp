@@ -7,19 +7,16 @@
 
 namespace bw {
 
-void PlayerHandClick(Game& game) {
+void ChooseFromHand(Game& game, int slot) {
     GameState& s = game.state;
 
     if (s.RoundEnding)
         return; // the hand on show belongs to a round that is being ended
-    if (s.HandMouseY < HandSelectedTop || s.HandMouseY > HandSelectedTop + HandBoneHeightPx)
-        return; // above or below the row of dominoes
 
     s.DrawTarget = SurfaceId::PicPlayer;
     s.PlayerHasClicked = False;
     s.PlayerCantPlay = False;
 
-    const int slot = CellAt(s.HandMouseX, HandLeft, HandPitchPx, HandBoneWidthPx, s.PlayerCount);
     if (slot == 0)
         return; // a click beside the dominoes drops the selection
 
@@ -46,9 +43,16 @@ void PlayerHandClick(Game& game) {
 
     s.PlayerHasClicked = True;
     if (StatusShown(game))
-        SetStatus(game, 1,
-                  s.PlayerName + ", Click on a " + Str(first) + " Domino or a " + Str(second) +
-                      " Domino in the Playfield.");
+        game.host.SetStatus(1, s.PlayerName + ", Click on a " + Str(first) + " Domino or a " +
+                                   Str(second) + " Domino in the Playfield.");
+}
+
+void PlayerHandClick(Game& game) {
+    const GameState& s = game.state;
+    if (s.HandMouseY < HandSelectedTop || s.HandMouseY > HandSelectedTop + HandBoneHeightPx)
+        return; // above or below the row of dominoes
+    ChooseFromHand(game,
+                   CellAt(s.HandMouseX, HandLeft, HandPitchPx, HandBoneWidthPx, s.PlayerCount));
 }
 
 } // namespace bw

@@ -37,7 +37,7 @@ std::optional<uint64_t> ParseSeed(const char* value) {
 void ClockRandom::SeedFromClock() {
     // The seconds since midnight carry too little entropy to tell two quick
     // reseeds apart, so the fraction of the second takes part as well.
-    engine_.Seed(static_cast<uint64_t>(SecondsSinceMidnight() * 1e6));
+    engine_.seed(static_cast<uint64_t>(SecondsSinceMidnight() * 1e6));
 }
 
 } // namespace bw

@@ -1,10 +1,9 @@
 // The game's source of random numbers: uniform in [0, 1).
 #pragma once
 
-#include "core/MersenneTwister.h"
-
 #include <cstdint>
 #include <optional>
+#include <random>
 
 namespace bw {
 
@@ -17,7 +16,8 @@ public:
     virtual void SeedFromClock() = 0;
 };
 
-// The generator of the real game; self-play seeds it explicitly.
+// The generator of the real game, the standard 64-bit Mersenne Twister;
+// self-play seeds it explicitly.
 class ClockRandom : public Random {
 public:
     ClockRandom(); // seeded from the seconds since midnight
@@ -29,7 +29,7 @@ public:
     void SeedFromClock() override;
 
 private:
-    MersenneTwister64 engine_;
+    std::mt19937_64 engine_;
 };
 
 // A random slot among n: Int(n * u + 1), kept within 1..n. Inline, with the

@@ -25,9 +25,7 @@ std::string FloatText(float value) {
 
 namespace {
 
-// Kept out of line: the caller, which runs after nearly every move, then
-// needs no room for its temporaries.
-[[gnu::noinline]] std::string LongDominoText(int first, int second) {
+std::string LongDominoText(int first, int second) {
     return Str(first) + "-" + Str(second);
 }
 

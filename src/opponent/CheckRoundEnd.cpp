@@ -43,7 +43,7 @@ void PlayerWentOut(Game& game) {
         }
         Announce(game, ResultId::P2);
         if (StatusShown(game))
-            SetStatus(game, 2, s.PlayerName + "'s Score=" + Str(s.PlayerPoints));
+            game.host.SetStatus(2, s.PlayerName + "'s Score=" + Str(s.PlayerPoints));
     }
     BeginNextRound(game, RoundWinner::PlayerWentOut);
 }
@@ -70,7 +70,7 @@ void ComputerWentOut(Game& game) {
         }
         Announce(game, ResultId::C2);
         if (StatusShown(game))
-            SetStatus(game, 3, "Computer's Score=" + Str(s.ComputerPoints));
+            game.host.SetStatus(3, "Computer's Score=" + Str(s.ComputerPoints));
     }
     BeginNextRound(game, RoundWinner::Computer);
 }
@@ -151,7 +151,7 @@ private:
 namespace {
 
 // The round is over; ends it one way.
-[[gnu::noinline]] void EndRound(Game& game) {
+void EndRound(Game& game) {
     const GameState& s = game.state;
     // One end at most per call: the next round has reset the counts and flags.
     if (s.PlayerCount == 0) {

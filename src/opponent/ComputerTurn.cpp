@@ -181,7 +181,7 @@ public:
             if (s.GameStatus == StatusComputerTurn) {
                 s.GameStatus = StatusPlayerTurn;
                 if (StatusShown(game_))
-                    SetStatus(game_, 1, YourTurnPrompt(s.PlayerName));
+                    game_.host.SetStatus(1, YourTurnPrompt(s.PlayerName));
             }
         } catch (...) {
             // Nothing more can be done from here.
@@ -204,7 +204,8 @@ DrawEnd DrawFromBoneyard(Game& game, int left, int right) {
         if (untaken == 0) {
             s.ComputerCantPlay = True;
             if (StatusShown(game))
-                SetStatus(game, 1, s.PlayerName + ", It's Your Turn, The Computer Can't Play..");
+                game.host.SetStatus(1,
+                                    s.PlayerName + ", It's Your Turn, The Computer Can't Play..");
             UnlockInput(game);
             s.GameStatus = StatusPlayerTurn;
             CheckRoundEnd(game); // ends the round if the player could not play either
@@ -257,7 +258,7 @@ void TakeTurn(Game& game, HandBack& handBack) {
     LockInput(game);
     Pause(game, s.GameDelay);
     if (StatusShown(game))
-        SetStatus(game, 1, s.PlayerName + ", The Computer is Thinking..");
+        game.host.SetStatus(1, s.PlayerName + ", The Computer is Thinking..");
 
     // The ends are read once: nothing is laid before the one placement.
     const int left = s.LeftEnd();
@@ -279,7 +280,7 @@ void TakeTurn(Game& game, HandBack& handBack) {
     if (s.GameStatus != StatusPick && s.GameStatus != StatusDrawing) {
         s.GameStatus = StatusPlayerTurn;
         if (StatusShown(game))
-            SetStatus(game, 1, YourTurnPrompt(s.PlayerName));
+            game.host.SetStatus(1, YourTurnPrompt(s.PlayerName));
     }
 }
 

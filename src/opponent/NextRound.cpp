@@ -12,7 +12,7 @@ void PlayerDrawsFirst(Game& game, const char* rest) {
     GameState& s = game.state;
     GivePlayerTheStart(s);
     if (StatusShown(game))
-        SetStatus(game, 1, s.PlayerName + rest);
+        game.host.SetStatus(1, s.PlayerName + rest);
     s.GameStatus = StatusDrawing;
 }
 
@@ -63,7 +63,7 @@ void BeginNextRound(Game& game, RoundWinner winner) {
     } else {
         s.GameStatus = StatusPick;
         if (StatusShown(game))
-            SetStatus(game, 1, s.PlayerName + ", Select a Bone..");
+            game.host.SetStatus(1, s.PlayerName + ", Select a Bone..");
     }
 
     // After the computer's draw when it starts: its total is shown again by

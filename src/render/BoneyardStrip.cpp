@@ -9,13 +9,7 @@
 
 namespace bw {
 
-void DrawStripSquare(Game& game, double x) {
-    const GameState& s = game.state;
-    if (!SurfacesShown(game))
-        return;
-    Surface& strip = game.host.GetSurface(SurfaceId::PicBoneyard);
-    if (strip.ShowsNothing())
-        return;
+void PaintStripSquare(const GameState& s, Surface& strip, double x) {
     const double top = s.StripTop;
     strip.FilledBox(x, top, x + StripSquareTwips, top + StripSquareTwips,
                     PaletteColor(s.FaceColor));
@@ -42,8 +36,16 @@ void DrawBoneyardStrip(Game& game) {
         const double x = RoundHalfEven(s.BoneyardRowLeft + StripPitchTwips * (i - 1));
         if (s.Boneyard[1][i] > 6)
             continue; // taken: its place stays empty
-        DrawStripSquare(game, x);
+        PaintStripSquare(s, strip, x);
     }
+}
+
+void DrawStripSquare(Game& game, double x) {
+    if (!SurfacesShown(game))
+        return;
+    Surface& strip = game.host.GetSurface(SurfaceId::PicBoneyard);
+    if (!strip.ShowsNothing())
+        PaintStripSquare(game.state, strip, x);
 }
 
 } // namespace bw

@@ -1,6 +1,5 @@
-// The computer's hand: kept compact, shown face down in its row of the strip,
-// and its pip total worked out for the scoring.
-#include "core/Board.h"
+// The computer's hand, shown face down in its row of the strip, and its pip
+// total in its panel.
 #include "core/Geometry.h"
 #include "core/Text.h"
 #include "render/Painters.h"
@@ -20,29 +19,25 @@ void PaintComputerRow(Game& game) {
                     s.StripTop + StripSquareTwips, strip.BackColor());
     strip.SetFillColor(PaletteColor(s.FaceColor));
     for (int i = 1; i <= s.ComputerCount; ++i)
-        DrawStripSquare(game, s.ComputerRowLeft + (i - 1) * StripPitchTwips);
+        PaintStripSquare(s, strip, s.ComputerRowLeft + (i - 1) * StripPitchTwips);
 }
 
 // The row and the texts, for a host someone watches.
 void ShowComputerHandOnHost(Game& game) {
     GameState& s = game.state;
+    Host& host = game.host;
     PaintComputerRow(game);
     if (s.ComputerHandTotal > 0 && s.GameStatus > StatusDrawing)
-        ShowScoreCaption(game, HandPanel::LBLComputerScore, s.ComputerHandTotal);
+        host.SetCaption(HandPanel::LBLComputerScore, Str(s.ComputerHandTotal));
     if (s.ComputerCount == 0)
-        ClearScoreCaption(game, HandPanel::LBLComputerScore);
-    if (s.GameScore == 0 && StatusShown(game) &&
-        !game.host.Caption(HandPanel::LBLComputerScore).empty())
-        SetStatus(game, 3, "Computer's Score=" + Str(s.ComputerHandTotal));
+        host.SetCaption(HandPanel::LBLComputerScore, std::string());
+    if (s.GameScore == 0 && !host.Caption(HandPanel::LBLComputerScore).empty())
+        host.SetStatus(3, "Computer's Score=" + Str(s.ComputerHandTotal));
 }
 
 } // namespace
 
-void ShowComputerHand(Game& game) {
-    GameState& s = game.state;
-    const CompactedHand compacted = CompactHandWithTotal(s.ComputerDominos, s.ComputerCount);
-    s.ComputerCount = compacted.count;
-    s.ComputerHandTotal = static_cast<int16_t>(compacted.total);
+void PaintComputerHand(Game& game) {
     // A host no one watches gets neither the row nor the texts.
     if (!game.unwatched)
         ShowComputerHandOnHost(game);

@@ -24,10 +24,6 @@ struct PipCentre {
     double x, y;
 };
 
-Surface& Target(Game& game) {
-    return game.host.GetSurface(game.state.DrawTarget);
-}
-
 void DrawPip(Game& game, Surface& target, PipCentre offset) {
     const GameState& s = game.state;
     const double cx = s.DrawX + offset.x;
@@ -38,11 +34,10 @@ void DrawPip(Game& game, Surface& target, PipCentre offset) {
 }
 
 template <size_t N> void DrawPips(Game& game, const PipCentre (&pips)[N]) {
-    if (!SurfacesShown(game))
+    Surface* shown = ShownTarget(game);
+    if (shown == nullptr)
         return;
-    Surface& target = Target(game);
-    if (target.ShowsNothing())
-        return;
+    Surface& target = *shown;
     target.SetFillColor(PaletteColor(game.state.SpotColor));
     for (const PipCentre& pip : pips)
         DrawPip(game, target, pip);
@@ -52,13 +47,7 @@ enum class Bevel { Raised, Sunken };
 
 // A face w by h at (DrawX, DrawY): the box, the bevel of width DominoDepth,
 // and the divider with its highlight, shortened by the depth at each end.
-void DrawFace(Game& game, bool lying, Bevel bevel) {
-    const GameState& s = game.state;
-    if (!SurfacesShown(game))
-        return;
-    Surface& target = Target(game);
-    if (target.ShowsNothing())
-        return;
+void DrawFace(const GameState& s, Surface& target, bool lying, Bevel bevel) {
     const double x = s.DrawX;
     const double y = s.DrawY;
     const double w = lying ? 2 * HalfSize : HalfSize;
@@ -165,16 +154,25 @@ void DrawHalf(Game& game, int value) {
     }
 }
 
+Surface* ShownTarget(Game& game) {
+    if (!SurfacesShown(game))
+        return nullptr;
+    Surface& target = game.host.GetSurface(game.state.DrawTarget);
+    return target.ShowsNothing() ? nullptr : &target;
+}
+
 void DrawUprightBone(Game& game) {
-    DrawFace(game, false, Bevel::Raised);
+    if (Surface* target = ShownTarget(game))
+        DrawFace(game.state, *target, false, Bevel::Raised);
 }
 
 void DrawLyingBone(Game& game) {
-    // The outline colour shows nowhere: every stroke names its own colour.
-    if (!SurfacesShown(game))
+    Surface* target = ShownTarget(game);
+    if (target == nullptr)
         return;
-    Target(game).SetForeColor(PaletteColor(game.state.OutlineColor));
-    DrawFace(game, true, Bevel::Raised);
+    // The outline colour shows nowhere: every stroke names its own colour.
+    target->SetForeColor(PaletteColor(game.state.OutlineColor));
+    DrawFace(game.state, *target, true, Bevel::Raised);
 }
 
 void DrawUprightFace(Game& game) {
@@ -182,24 +180,23 @@ void DrawUprightFace(Game& game) {
     if (s.GameStatus == StatusDrawing) {
         // A bone taken from the pick grid: its cell, bevel included, goes
         // back to the colour of the field.
-        if (!SurfacesShown(game))
-            return;
-        Surface& target = Target(game);
-        if (!target.ShowsNothing())
-            target.FilledBox(s.DrawX - 2, s.DrawY - 2, s.DrawX + HalfSize, s.DrawY + 2 * HalfSize,
-                             PaletteColor(s.PlayfieldColor));
+        if (Surface* target = ShownTarget(game))
+            target->FilledBox(s.DrawX - 2, s.DrawY - 2, s.DrawX + HalfSize, s.DrawY + 2 * HalfSize,
+                              PaletteColor(s.PlayfieldColor));
         return;
     }
-    DrawFace(game, false, Bevel::Sunken);
+    if (Surface* target = ShownTarget(game))
+        DrawFace(s, *target, false, Bevel::Sunken);
 }
 
 void DrawUprightPips(Game& game) {
     GameState& s = game.state;
-    if (!SurfacesShown(game)) {
+    Surface* target = ShownTarget(game);
+    if (target == nullptr) {
         s.DrawY += 2 * HalfSize; // where drawing both halves leaves it
         return;
     }
-    Target(game).SetDrawWidth(1);
+    target->SetDrawWidth(1);
     for (int half = 1; half <= 2; ++half) {
         DrawHalf(game, s.PlayerDominos[half][1]);
         s.DrawY += HalfSize;

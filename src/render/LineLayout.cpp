@@ -137,7 +137,7 @@ bool IsDouble(const int16_t (&entries)[4][Slots + 1], int n) {
 // Draws the branch's newest entry in the form from (DrawX, DrawY): the
 // bone, then the halves in the form's order. Form 23 draws column 2 first
 // and leaves PipPass at 4; form 32 draws column 3 first and leaves it at 1.
-[[gnu::noinline]] void PaintEntry(Game& game, const Branch& branch, Form form) {
+void PaintEntry(Game& game, const Branch& branch, Form form) {
     GameState& s = game.state;
     const bool upright = Upright(form);
     const bool order23 = form == Form::U23 || form == Form::L23;

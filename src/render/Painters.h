@@ -6,6 +6,16 @@
 
 namespace bw {
 
+class Surface;
+
+// The surface of DrawTarget when a stroke on it may be seen, otherwise null
+// (a host no one watches, or a surface that keeps nothing). Each painter asks
+// once, as it starts.
+Surface* ShownTarget(Game& game);
+// The strip square at x in the Boneyard's and the computer's rows, on a strip
+// already known to be shown.
+void PaintStripSquare(const GameState& s, Surface& strip, double x);
+
 // Spots 0, outline 0, face 7, play field 9, depth 1.
 void SetDefaultAppearance(GameState& s);
 

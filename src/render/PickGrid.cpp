@@ -48,7 +48,8 @@ void ShowPickGrid(Game& game) {
     CentreHandWindow(game.host, HandWindowPickTopTwips);
 
     if (StatusShown(game))
-        SetStatus(game, 1, s.PlayerName + ", Click the Left Mouse on a Domino in the Playfield.");
+        game.host.SetStatus(1,
+                            s.PlayerName + ", Click the Left Mouse on a Domino in the Playfield.");
     // DrawTarget stays on the play field: the computer's draw that may follow
     // paints out the cells there.
 }

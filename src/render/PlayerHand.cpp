@@ -1,6 +1,5 @@
 // The player's hand in the hand window: the surface grows with a hand past
-// seven dominoes, the hand is compacted and drawn, and its total shown.
-#include "core/Board.h"
+// seven dominoes, the hand is drawn, and its total shown.
 #include "core/Geometry.h"
 #include "core/HandWindowLayout.h"
 #include "core/Text.h"
@@ -92,48 +91,44 @@ void PaintHand(Game& game) {
 
 // The hand on a host someone watches: the surface, the window's width, the
 // dominoes, and the score in its panel and the status bar.
-void DrawPlayerHandOnHost(Game& game, int count, const CompactedHand& compacted) {
+void PaintPlayerHandOnHost(Game& game, int widthCount) {
     GameState& s = game.state;
-    if (PrepareHandSurface(game, count))
+    if (PrepareHandSurface(game, widthCount))
         PaintHand(game);
-    s.PlayerHandTotal = compacted.total;
 
+    Host& host = game.host;
     if (s.GameStatus > StatusSetDomino && s.PlayerHandTotal > 0)
-        ShowScoreCaption(game, HandPanel::LBLPlayerScore, s.PlayerHandTotal);
+        host.SetCaption(HandPanel::LBLPlayerScore, Str(s.PlayerHandTotal));
     if (s.PlayerCount == 0)
-        ClearScoreCaption(game, HandPanel::LBLPlayerScore);
+        host.SetCaption(HandPanel::LBLPlayerScore, std::string());
     s.DrawTarget = SurfaceId::None;
     if (s.GameScore == 0 && s.GameStatus == StatusPlayerTurn && s.PlayerHandTotal > 0)
-        SetStatus(game, 2, s.PlayerName + "'s Score=" + Str(s.PlayerHandTotal));
+        host.SetStatus(2, s.PlayerName + "'s Score=" + Str(s.PlayerHandTotal));
     if (s.GameScore != 0 && s.PlayerPoints > 0)
-        SetStatus(game, 2, s.PlayerName + "'s Score=" + Str(s.PlayerPoints));
+        host.SetStatus(2, s.PlayerName + "'s Score=" + Str(s.PlayerPoints));
     if (s.GameScore != 0 && s.PlayerPoints == 0)
-        SetStatus(game, 2, "");
+        host.SetStatus(2, "");
     if (s.GameScore != 0 && s.ComputerPoints == 0)
-        SetStatus(game, 3, "");
+        host.SetStatus(3, "");
 }
 
 } // namespace
 
-void DrawPlayerHand(Game& game) {
+void PaintPlayerHand(Game& game, int widthCount) {
     GameState& s = game.state;
-    const int count = s.PlayerCount;
     s.DrawTarget = SurfaceId::PicPlayer;
-    const CompactedHand compacted = CompactHandWithTotal(s.PlayerDominos, count);
-    s.PlayerCount = compacted.count;
     // Where drawing the hand would leave the place: after the last domino's
     // lower half. Painting the dominoes moves it there on the way.
-    if (compacted.count > 0) {
-        s.DrawX = HandSlotX(compacted.count);
+    if (s.PlayerCount > 0) {
+        s.DrawX = HandSlotX(s.PlayerCount);
         s.DrawY = static_cast<float>(HandTop) + static_cast<float>(HandHalfHeightPx);
     }
     if (!game.unwatched) {
-        DrawPlayerHandOnHost(game, count, compacted);
+        PaintPlayerHandOnHost(game, widthCount);
         return;
     }
     // A host no one watches has no surface to clear, no window to size and no
     // texts to show.
-    s.PlayerHandTotal = compacted.total;
     s.DrawTarget = SurfaceId::None;
 }
 

@@ -3,14 +3,16 @@
 #pragma once
 
 #include "core/Game.h"
+#include "core/Hands.h"
 
 namespace bw {
 
 void ShowPickGrid(Game& game);
-void DrawPlayerHand(Game& game);
-// Compacts the computer's hand, shows it face down in the strip and works out
-// its pip total.
-void ShowComputerHand(Game& game);
+// The player's hand as it stands (compacted, PlayerHandTotal worked out),
+// in a window as wide as a hand of `widthCount` needs.
+void PaintPlayerHand(Game& game, int widthCount);
+// The computer's hand as it stands, face down in the strip, and its total.
+void PaintComputerHand(Game& game);
 void DrawStripSquare(Game& game, double x);
 void DrawBoneyardStrip(Game& game);
 void RedrawGame(Game& game);

@@ -99,14 +99,7 @@ TEST_F(KeyboardPlayTest, ArrowsMoveTheChoiceAlongTheHandAndStopAtItsEnds) {
 
 TEST_F(KeyboardPlayTest, LeftAndRightPlayAtTheEndTheyName) {
     // Left end 3, right end 6, the boxes apart; 3-6 fits both.
-    s.DominoLeftCount = 2;
-    s.DominoLeft[1][2] = 2;
-    s.DominoLeft[2][2] = 2;
-    s.DominoLeft[3][2] = 3;
-    s.DominoRightCount = 2;
-    s.DominoRight[1][2] = 2;
-    s.DominoRight[2][2] = 5;
-    s.DominoRight[3][2] = 6;
+    test::SetLine(s, 2, 5, {{2, 3}}, {{5, 6}});
     const EndBox leftBox{238, 150, 298, 180};
     const EndBox rightBox{361, 150, 421, 180};
     for (bool left : {true, false}) {

@@ -73,14 +73,7 @@ TEST_F(PlayFieldClickTest, OnTheSetDominoTheLeftEndIsTriedFirst) {
 
 TEST_F(PlayFieldClickTest, OnceTheBoxesLieApartTheClickedEndIsPlayed) {
     // Left end 3, right end 6; 3-6 fits both.
-    s.DominoLeftCount = 2;
-    s.DominoLeft[1][2] = 2;
-    s.DominoLeft[2][2] = 2;
-    s.DominoLeft[3][2] = 3;
-    s.DominoRightCount = 2;
-    s.DominoRight[1][2] = 2;
-    s.DominoRight[2][2] = 5;
-    s.DominoRight[3][2] = 6;
+    test::SetLine(s, 2, 5, {{2, 3}}, {{5, 6}});
     const EndBox leftBox{100, 100, 130, 160};
     const EndBox rightBox{400, 100, 430, 160};
     for (bool left : {true, false}) {

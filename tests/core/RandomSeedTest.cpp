@@ -8,24 +8,18 @@
 namespace bw {
 namespace {
 
-// The game's generator gives the standard library's mt19937_64 numbers,
-// word for word, across many refills of its state and after seeding again.
-TEST(MersenneTwister64, GivesTheStandardSequence) {
+// The game's generator gives the standard library's mt19937_64 numbers, word
+// for word (the top 53 bits of each, as a fraction), across many refills of
+// its state.
+TEST(ClockRandom, DrawsTheStandardSequence) {
     for (uint64_t seed : {uint64_t{0}, uint64_t{1}, uint64_t{7}, uint64_t{5489},
                           uint64_t{0x0123456789abcdefu}, ~uint64_t{0}}) {
-        MersenneTwister64 ours(seed);
+        ClockRandom ours(seed);
         std::mt19937_64 standard(seed);
         for (int i = 0; i < 5000; ++i)
-            ASSERT_EQ(ours(), standard()) << "seed " << seed << ", number " << i;
-        ours.Seed(seed ^ 0x5a5a5a5au);
-        standard.seed(seed ^ 0x5a5a5a5au);
-        for (int i = 0; i < 1000; ++i)
-            ASSERT_EQ(ours(), standard()) << "seed again " << seed << ", number " << i;
+            ASSERT_EQ(ours.Next(), static_cast<double>(standard() >> 11) * 0x1p-53)
+                << "seed " << seed << ", number " << i;
     }
-    MersenneTwister64 unseeded;
-    std::mt19937_64 standardUnseeded;
-    for (int i = 0; i < 700; ++i)
-        ASSERT_EQ(unseeded(), standardUnseeded()) << i;
 }
 
 TEST(RandomSeed, OnlyAWholeNumberFixesTheSeed) {

@@ -426,19 +426,7 @@ void SetUpRound(Board& b) {
         s.Boneyard[2][i] = 3;
     }
     s.Boneyard[1][4] = EmptyHalf;
-    s.DominoLeft[1][1] = s.DominoRight[1][1] = 1;
-    s.DominoLeft[2][1] = 5;
-    s.DominoLeft[3][1] = 2;
-    s.DominoRight[2][1] = 2;
-    s.DominoRight[3][1] = 5;
-    s.DominoLeft[1][2] = 2;
-    s.DominoLeft[2][2] = 2;
-    s.DominoLeft[3][2] = 6;
-    s.DominoRight[1][2] = 2;
-    s.DominoRight[2][2] = 5;
-    s.DominoRight[3][2] = 5;
-    s.DominoLeftCount = 2;
-    s.DominoRightCount = 2;
+    test::SetLine(s, 2, 5, {{2, 6}}, {{5, 5}});
     GiveHand(s, 8);
     GiveComputer(s, {{1, 1}, {4, 6}, {2, 3}});
 }

@@ -4,18 +4,9 @@
 
 namespace bw {
 
-FakeHost::FakeHost() {
-    // The hand window as designed, toolbar shown, outer size as the rules set it.
-    rects[HandControl::FrmPlayer] = {2250, 4065, 4620, 2595};
-    rects[HandControl::Toolbar1] = {0, 0, 4620, 525};
-    rects[HandControl::LblPlayerName] = {870, 550, 1455, 195};
-    rects[HandControl::PicPlayer] = {480, 790, 3630, 1050};
-    rects[HandControl::LBLPlayerSelected] = {15, 840, 405, 330};
-    rects[HandControl::LBLComputerSelected] = {4185, 840, 405, 330};
-    rects[HandControl::LBLPlayerScore] = {30, 1455, 375, 330};
-    rects[HandControl::LBLComputerScore] = {4200, 1455, 375, 330};
-}
+FakeHost::FakeHost() = default;
 
+// Panels 1..3: the program never sets the clock in panel 4.
 void FakeHost::SetStatus(int panel, const std::string& text) {
     log.push_back("Status" + Str(panel) + " " + text);
     if (panel >= 1 && panel <= 3) {
@@ -45,24 +36,6 @@ void FakeHost::ShowHandWindow() {
 void FakeHost::HideHandWindow() {
     log.push_back("HideHandWindow");
     handVisible = false;
-}
-
-double FakeHost::HandWindowInnerWidth() const {
-    return rects.at(HandControl::FrmPlayer).Width;
-}
-
-RectTwips FakeHost::ControlRect(HandControl control) const {
-    return rects.at(control);
-}
-
-void FakeHost::SetControlRect(HandControl control, const RectTwips& rect) {
-    rects[control] = rect;
-    if (control == HandControl::PicPlayer)
-        player.SetSize(rect.Width / 15, rect.Height / 15);
-}
-
-void FakeHost::SetToolbarShown(bool shown) {
-    toolbarShown = shown;
 }
 
 void FakeHost::EnablePicPlayer(bool enabled) {
@@ -102,22 +75,6 @@ void FakeHost::WaitForWinnerWindow() {
     log.push_back("WaitForWinnerWindow");
     if (duringResult)
         duringResult();
-}
-
-Surface& FakeHost::GetSurface(SurfaceId id) {
-    switch (id) {
-    case SurfaceId::PicPlayField:
-        return playField;
-    case SurfaceId::PicPlayer:
-        return player;
-    case SurfaceId::PicBoneyard:
-        return boneyard;
-    case SurfaceId::PicShowTheBone:
-        return showTheBone;
-    case SurfaceId::None:
-        break;
-    }
-    return none;
 }
 
 std::string FakeHost::AskSaveFileName(const std::string& title, const std::string&,

@@ -1,8 +1,7 @@
 // A host that records every call of the rules and returns at once.
 #pragma once
 
-#include "core/Host.h"
-#include "render/Surface.h"
+#include "HeadlessHost.h"
 
 #include <functional>
 #include <map>
@@ -11,10 +10,9 @@
 
 namespace bw {
 
-// Thrown by FakeHost::EndProgram, so a test sees the program end.
-struct ProgramEnded {};
-
-class FakeHost : public Host {
+// The headless host someone watches, which also records what the rules ask of
+// it. FakeHost::EndProgram throws ProgramEnded.
+class FakeHost : public HeadlessHost {
 public:
     FakeHost();
 
@@ -33,29 +31,14 @@ public:
     };
     std::vector<Result> results;
 
-    std::string status[4];
     std::map<HandPanel, std::string> captions;
-    std::map<HandControl, RectTwips> rects;
-    bool handVisible = false;
-    bool handMinimized = false;
-    bool toolbarShown = true;
-    bool picPlayerEnabled = true;
-    bool locked = false;
     int pauses = 0;
     double totalPause = 0;
-    double screenWidthTwips = 640 * 15;
-    double screenHeightTwips = 480 * 15;
     std::string nextSaveFile, nextOpenFile;
     // Run during each Pause, as a click would arrive while the game waits.
     std::function<void()> duringPause;
     // Run when the result window is waited for (the player's OK).
     std::function<void()> duringResult;
-
-    NullSurface playField{640, 417};
-    NullSurface player{242, 70};
-    NullSurface boneyard{640 * 15, 345};
-    NullSurface showTheBone{53, 84};
-    NullSurface none;
 
     void SetStatus(int panel, const std::string& text) override;
     std::string Status(int panel) const override;
@@ -63,21 +46,13 @@ public:
     std::string Caption(HandPanel panel) const override;
     void ShowHandWindow() override;
     void HideHandWindow() override;
-    bool HandWindowMinimized() const override { return handMinimized; }
-    double HandWindowInnerWidth() const override;
-    RectTwips ControlRect(HandControl control) const override;
-    void SetControlRect(HandControl control, const RectTwips& rect) override;
-    void SetToolbarShown(bool shown) override;
     void EnablePicPlayer(bool enabled) override;
-    double ScreenWidthTwips() const override { return screenWidthTwips; }
-    double ScreenHeightTwips() const override { return screenHeightTwips; }
     void LockInput() override;
     void UnlockInput() override;
     void Pause(float seconds) override;
     void MessageBox(const std::string& text, const std::string& title, MessageIcon icon) override;
     void ShowWinnerWindow(const std::string& message, int widthPx) override;
     void WaitForWinnerWindow() override;
-    Surface& GetSurface(SurfaceId id) override;
     std::string AskSaveFileName(const std::string& title, const std::string& defaultExt,
                                 const std::string& filter,
                                 const std::string& initialFolder) override;

@@ -56,4 +56,16 @@ inline void SetLine(GameState& s, int left, int right) {
     LaySetDomino(s, left, right);
 }
 
+// A line of play of any length: the set domino (left, right), then each
+// branch's dominoes outward, each written as (the half touching the open end,
+// the new open end).
+inline void SetLine(GameState& s, int left, int right, std::initializer_list<Domino> leftBranch,
+                    std::initializer_list<Domino> rightBranch) {
+    LaySetDomino(s, left, right);
+    for (const auto& [touching, open] : leftBranch)
+        AppendToBranch(s.DominoLeft, s.DominoLeftCount, touching, open);
+    for (const auto& [touching, open] : rightBranch)
+        AppendToBranch(s.DominoRight, s.DominoRightCount, touching, open);
+}
+
 } // namespace bw::test

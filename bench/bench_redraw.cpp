@@ -6,7 +6,7 @@
 //
 // --ppm writes the play field, the hand and the strip after the last redraw
 // as PPM pictures: PREFIX-field.ppm, PREFIX-hand.ppm, PREFIX-strip.ppm.
-#include "RasterHost.h"
+#include "HeadlessHost.h"
 #include "core/Random.h"
 #include "core/Startup.h"
 #include "render/Views.h"
@@ -103,7 +103,8 @@ int main(int argc, char** argv) {
         }
     }
 
-    RasterHost host(1920, 1080);
+    HeadlessHost host;
+    RasterSurfaces surfaces(host, 1920, 1080);
     ClockRandom random(1);
     Game game(host, random);
     SetUpBoard(game);
@@ -114,7 +115,6 @@ int main(int argc, char** argv) {
     std::vector<double> times;
     times.reserve(runs);
     for (int i = 0; i < runs; ++i) {
-        host.log.clear();
         const auto start = std::chrono::steady_clock::now();
         RedrawGame(game);
         const auto end = std::chrono::steady_clock::now();
@@ -132,7 +132,9 @@ int main(int argc, char** argv) {
 
     if (!ppm.empty()) {
         const std::pair<const RasterSurface*, const char*> pictures[] = {
-            {&host.field, "-field.ppm"}, {&host.hand, "-hand.ppm"}, {&host.strip, "-strip.ppm"}};
+            {&surfaces.field, "-field.ppm"},
+            {&surfaces.hand, "-hand.ppm"},
+            {&surfaces.strip, "-strip.ppm"}};
         for (const auto& [surface, suffix] : pictures) {
             if (!WritePpm(*surface, ppm + suffix)) {
                 std::fprintf(stderr, "cannot write %s%s\n", ppm.c_str(), suffix);

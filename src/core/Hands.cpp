@@ -1,0 +1,18 @@
+#include "core/Hands.h"
+
+#include "core/Board.h"
+#include "render/Views.h"
+
+namespace bw {
+
+void DrawPlayerHand(Game& game) {
+    const int widthCount = CompactPlayerHand(game.state);
+    PaintPlayerHand(game, widthCount);
+}
+
+void ShowComputerHand(Game& game) {
+    CompactComputerHand(game.state);
+    PaintComputerHand(game);
+}
+
+} // namespace bw

@@ -1,0 +1,89 @@
+#include "HeadlessHost.h"
+
+#include <cmath>
+
+namespace bw {
+
+namespace {
+
+// The strip and the hand as designed: a warm light orange.
+constexpr Rgb DesignedBackground{255, 224, 192};
+
+} // namespace
+
+HeadlessHost::HeadlessHost(bool showsNothing)
+    : showsNothing_(showsNothing), surfaces_{&none, &playField, &player, &boneyard, &showTheBone} {
+    // The hand window as designed, toolbar shown, outer size as the rules set it.
+    rects[HandControl::FrmPlayer] = {2250, 4065, 4620, 2595};
+    rects[HandControl::Toolbar1] = {0, 0, 4620, 525};
+    rects[HandControl::LblPlayerName] = {870, 550, 1455, 195};
+    rects[HandControl::PicPlayer] = {480, 790, 3630, 1050};
+    rects[HandControl::LBLPlayerSelected] = {15, 840, 405, 330};
+    rects[HandControl::LBLComputerSelected] = {4185, 840, 405, 330};
+    rects[HandControl::LBLPlayerScore] = {30, 1455, 375, 330};
+    rects[HandControl::LBLComputerScore] = {4200, 1455, 375, 330};
+}
+
+void HeadlessHost::UseRasterSurfaces(RasterSurface& field, RasterSurface& hand,
+                                     RasterSurface& strip, RasterSurface& sample) {
+    surfaces_[static_cast<int>(SurfaceId::PicPlayField)] = &field;
+    surfaces_[static_cast<int>(SurfaceId::PicPlayer)] = &hand;
+    surfaces_[static_cast<int>(SurfaceId::PicBoneyard)] = &strip;
+    surfaces_[static_cast<int>(SurfaceId::PicShowTheBone)] = &sample;
+    rasterHand_ = &hand;
+}
+
+void HeadlessHost::SetStatus(int panel, const std::string& text) {
+    if (panel >= 1 && panel <= 4)
+        status[panel] = text;
+}
+
+std::string HeadlessHost::Status(int panel) const {
+    return panel >= 1 && panel <= 4 ? status[panel] : std::string();
+}
+
+void HeadlessHost::SetCaption(HandPanel panel, const std::string& text) {
+    captions_[static_cast<int>(panel)] = text;
+}
+
+std::string HeadlessHost::Caption(HandPanel panel) const {
+    return captions_[static_cast<int>(panel)];
+}
+
+double HeadlessHost::HandWindowInnerWidth() const {
+    return rects.at(HandControl::FrmPlayer).Width;
+}
+
+RectTwips HeadlessHost::ControlRect(HandControl control) const {
+    return rects.at(control);
+}
+
+void HeadlessHost::SetControlRect(HandControl control, const RectTwips& rect) {
+    rects[control] = rect;
+    if (control != HandControl::PicPlayer)
+        return;
+    player.SetSize(rect.Width / 15, rect.Height / 15);
+    if (rasterHand_ != nullptr)
+        rasterHand_->Resize(static_cast<int>(std::lround(rect.Width / 15)),
+                            static_cast<int>(std::lround(rect.Height / 15)));
+}
+
+Surface& HeadlessHost::GetSurface(SurfaceId id) {
+    return *surfaces_[static_cast<int>(id)];
+}
+
+void HeadlessHost::EndProgram() {
+    throw ProgramEnded{};
+}
+
+RasterSurfaces::RasterSurfaces(HeadlessHost& host, int fieldWidthPx, int fieldHeightPx)
+    : field(1.0, fieldWidthPx, fieldHeightPx), hand(1.0, 242, 70), strip(15.0, fieldWidthPx, 23),
+      sample(1.0, 53, 84) {
+    host.screenWidthTwips = fieldWidthPx * 15.0;
+    field.SetBackColor(PaletteColor(9));
+    hand.SetBackColor(DesignedBackground);
+    strip.SetBackColor(DesignedBackground);
+    host.UseRasterSurfaces(field, hand, strip, sample);
+}
+
+} // namespace bw
