@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A yardstick for the game's start-up: a bare Qt window over the screen with a
 // status bar, and a small window with a menu bar and a toolbar, built the way
 // the game builds its two windows, with no game behind them.

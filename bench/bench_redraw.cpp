@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times RedrawGame of a full board: both branches of the line at 24
 // dominoes, a hand of 10, the Boneyard row and the computer's row, on a
 // 1920 x 1080 play field drawn by the raster surface the program shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Processor time of the game's real windows while the game waits: started as
 // the program starts them (the player chosen without the chooser), then
 //

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The figures of scripts/bench that need a screen: start-up time of the game
 beside a bare Qt window, the game's peak memory, and its processor time while
 it idles. Runs its own Xvfb; prints one "name: value" line per figure.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The host the rules run on without any window: for the tests, self-play and
 // the benchmarks. It keeps what the rules read back (status texts, captions,
 // the places of the hand window's controls) and otherwise returns at once.

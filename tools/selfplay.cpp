@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays whole rounds of Bonewick headless: the computer against a player who
 // follows the computer's novice rules, through the same procedures the
 // windows call (clicks on the pick grid, the hand, the end boxes and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board: every operation on the state's hands, Boneyard and line of play,
 // in one place under the rules. The rules, the painters, the readers and the
 // tests all move dominoes through these, so a fix to one reaches every caller.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A running game: its state, the windows it talks to and its random source.
 // Every rule takes a Game; there are no globals, so a test builds its own.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The points of a game played to a target score, and the target itself.
 #pragma once
 

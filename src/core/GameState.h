@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole state of a running game of Bonewick, in one place.
 //
 // Every rule of the game reads and writes these members directly. The names

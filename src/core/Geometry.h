@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every number of the game's layout, in one place: the pick grid, the hand,
 // the boneyard strip and the hand window. A place on a surface is in pixels
 // (...Px), a place among the windows in twips (...Twips); 15 twips are one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Places on the hand window that the rules decide: the two toolbar layouts
 // and keeping the window on the screen.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hands after a move: the board closes them up and totals their pips,
 // then the painters show them. Every move that changes a hand ends here.
 #pragma once

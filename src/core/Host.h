@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one narrow way from the rules of the game to the windows.
 //
 // The rules change the state first and then tell the host what to show. The

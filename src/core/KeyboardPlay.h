@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game played from the keyboard. Every key stands for a click the player
 // could make in the current phase and makes the very move that click makes: a
 // key can do nothing a click could not, and a key that does not apply does

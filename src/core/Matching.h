@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Questions the player's moves ask about the position: does a hand hold a
 // domino that fits an open end, and does the boneyard still hold a domino.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The opening of a round: who starts, the two draws, and the set domino.
 #pragma once
 

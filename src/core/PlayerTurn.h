@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's inputs: the moves, the click handlers of the three surfaces
 // and the "Can't Play" command. The windows record the pointer position in the
 // state (MouseX/MouseY, BoneyardMouseX, HandMouseX/HandMouseY) and then call a

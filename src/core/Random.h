@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's source of random numbers: uniform in [0, 1).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/Board.h"
 #include "core/Round.h"
 #include "core/Text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preparing a round: the reset and shuffle, the computer's draw of its seven
 // dominoes from the pick grid, and "Restart The Round".
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's one rounding: "rounded to an integer" is half to even, in the
 // default rounding mode (62.5 gives 62, 189.5 gives 190).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules side of starting the game: the density check, the strip geometry
 // and the start values.
 #pragma once

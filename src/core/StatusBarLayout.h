@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the four panels of the status bar share its width.
 #pragma once
 

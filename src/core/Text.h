@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers and dominoes as the game writes them in its texts.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/Text.h"
 #include "opponent/NextRound.h"
 #include "opponent/ResultTexts.h"

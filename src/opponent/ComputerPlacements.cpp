@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four ways the computer lays hand slot ComputerBoneIndex on the line.
 #include "core/Board.h"
 #include "core/Text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result window: the result text in a 3-D panel over a gradient that
 // pulses in green while the window is open, and OK to close it.
 #include "opponent/FrmWinner.h"

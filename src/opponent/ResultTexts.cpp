@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "opponent/ResultTexts.h"
 #include "core/Matching.h"
 #include "core/Text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the result window, one for every way a round or a game ends.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end of a round and of a game: scoring, the result texts and the next
 // round.
 #pragma once

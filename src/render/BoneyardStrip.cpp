@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Boneyard row of the strip along the bottom of the play-field window:
 // one face-down square per domino left to draw, each in its slot's place, so
 // a drawn domino leaves a gap and the row never closes up.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sample domino of the colour settings: always the 3-4, upright, in the
 // middle of its own surface, in the current colours and depth.
 #include "render/Painters.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's hand, shown face down in its row of the strip, and its pip
 // total in its panel.
 #include "core/Geometry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The painters of single dominoes: the pips of each half and the three faces.
 // They draw on DrawTarget at (DrawX, DrawY) in the colours of the state.
 #include "render/Painters.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line of play on the play field: the set domino near the bottom middle
 // and two branches that run along the bottom, up the sides, back along the top
 // and down again, with doubles laid crosswise. Each step depends only on the

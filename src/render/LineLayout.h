@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Placing and drawing the dominoes of the line of play on the play field.
 #pragma once
 

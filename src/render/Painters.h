@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painters of single dominoes. They take no arguments: they draw on the
 // surface named by DrawTarget at (DrawX, DrawY), in the colours of the state.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The standard sixteen colours and the appearance a new player starts with.
 #include "render/Painters.h"
 #include "render/Surface.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pick grid: the untaken Boneyard slots face down, four rows of seven, in
 // the middle of the play field.
 #include "core/Geometry.h"

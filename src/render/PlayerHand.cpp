@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's hand in the hand window: the surface grows with a hand past
 // seven dominoes, the hand is drawn, and its total shown.
 #include "core/Geometry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture surface that keeps its pixels in memory, with no window behind it.
 //
 // This is where the board is rasterised: the window shows these very pixels,

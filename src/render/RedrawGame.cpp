@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Showing the whole game again from the state alone (after the settings
 // change, a player is chosen or a game is opened), and clearing the three
 // game surfaces between rounds.

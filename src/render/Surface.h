@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture surface that keeps its pixels, with the drawing operations the
 // painters need. The rules draw through this interface only; the program gives
 // it a QImage, the tests an image of their own and self-play a surface that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's views other than the line of play: the pick grid, the two hands,
 // the boneyard strip, the sample domino, and the full redraw.
 #pragma once

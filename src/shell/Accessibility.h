@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names for assistive technology (screen readers and the like). Every panel
 // and surface of the two game windows says what it is; the panels whose text
 // changes (the prompt, the scores, the picks) say it with their current text,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/App.h"
 #include "core/HandWindowLayout.h"
 #include "core/PlayerTurn.h"

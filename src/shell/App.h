@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program: its windows, its host and the game, started in the order of
 // the play-field window's Load handler.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five hidden views of the game state behind the diagnostic items of the
 // hand window's "&Help" menu. Each builds one message text from the state and
 // changes nothing. A lone CR ends a line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The play-field window, the game's one window: in the window system's
 // full-screen state, borderless, with the play field, the boneyard strip, the
 // status bar and, above them, the hand window as a panel.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hand window: the player's dominoes, the four 3-D panels, the menus and
 // the toolbar, under a caption strip of its own. It is a panel inside the
 // play-field window, not a window of the window system. Places are kept in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help operations of the hand window: where the help file lies, opening
 // its contents in our help viewer, waiting until the viewer is closed, and
 // closing the viewer when the program no longer needs it.

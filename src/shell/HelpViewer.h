@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Our own help viewer: a top-level window that shows the help file, an HTML
 // page, and closes with Escape, Ctrl+W or its close box.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures the program carries inside itself: the seven toolbar images of
 // ImageList1 and the program's icon.
 #pragma once

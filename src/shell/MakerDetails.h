@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Who made the game, as the about box shows it. The texts are kept as
 // character codes and put together at run time, so they do not stand in the
 // program as plain text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's one window (the play field) owns every other window it opens:
 // the dialogs, message boxes, file dialogs, the result window and the help
 // viewer. Each is a window of its own, tied to the game's window as its

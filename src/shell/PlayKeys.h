@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys of the game, read from the two game windows and handed to the
 // keyboard rule. Only plain keys count: a key held with Ctrl, Alt or Meta
 // belongs to the menus and the window system.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The host of the real program: the rules' calls on real windows.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture surface that keeps its pixels, shown by a widget. The pixels are
 // those of the raster surface of the rules, so the window shows exactly what
 // the tests check; covering and uncovering the widget shows the same picture

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The look the game's windows share: the program's title, the greys and
 // oranges of the forms, and the 3-D panel. Places and sizes are given in
 // twips and converted in shell/Fonts.h.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole-number zoom of every window of the game. The windows are laid out
 // for a 640 x 480 screen; a larger screen shows the same layout magnified by
 // the largest whole factor at which it still fits, so each pixel of the

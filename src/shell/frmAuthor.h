@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about box: the game's name, its maker, version and date of revision,
 // and the maker's e-mail address and web page.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A day of the calendar, as the daily results and the roster keep it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The palette of the "Select Colors" page: sixteen cells of 300 twips, four to
 // a row, and what a click on it chooses.
 #pragma once

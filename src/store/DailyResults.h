@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The daily results of a player, "<name>.tot" in the game's folder: one line
 // per recorded day, #yyyy-mm-dd#,wins,losses, in the order the days were
 // first recorded.

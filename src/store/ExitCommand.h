@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exit command: records the day's results and the player's settings, then
 // ends the program.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a whole file within a bound, replacing one so that a crash or a
 // full disk never leaves a half-written file where a good one stood, and the
 // folder's lock that keeps two games from changing the same file at once.

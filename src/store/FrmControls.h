@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Controls shared by the name chooser and the game-conditions dialog: 3-D
 // panels, buttons and option buttons placed in twips, an option whose long
 // caption wraps, and a tab control with its pages in rows.

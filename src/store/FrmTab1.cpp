@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/FrmTab1.h"
 #include "core/Game.h"
 #include "core/GamePoints.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folder of the game's files (the roster and the daily results), chosen
 // once at start-up and kept from then on.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/GameHistory.h"
 #include "core/Text.h"
 #include "store/DailyResults.h"

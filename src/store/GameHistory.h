@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two boxes of the "Game History" page: the recorded days, and today's
 // games that are not in the file yet.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line format of the game's text files (daily results and saved games):
 // items separated by commas, a line ended by CR LF; texts in double quotes,
 // numbers in plain decimal with a point, truth values as #TRUE# or #FALSE#,

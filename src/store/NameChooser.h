@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of the name chooser: how the name follows the keys typed in the
 // name box, and what OK and Delete do. The window frmTitle calls these.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A player's name: its proper case, its length in characters, its code page
 // in the roster, and whether it may become a file name.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of the game-conditions dialog, apart from its window: the game
 // scores it offers, the slider's fifths of a second, the copies its Cancel
 // buttons go back to, and the two-way choices it sets.

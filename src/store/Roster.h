@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The roster of players, "Characteristics.tat" in the game's folder: fixed
 // records of 55 bytes, record 1 reserved, one record per player from record 2
 // on, each holding the name and the eleven settings the player last used.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save and open commands: the file dialogs, the file itself, and putting
 // an opened game on the screen so that it can be played on.
 #include "store/SavedGame.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving the game in progress to a text file and opening it again.
 //
 // A saved game is a file of lines in the shared line format: eight lines of

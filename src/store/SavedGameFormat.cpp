@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lines of a saved game, written and read back with every check a damaged
 // or foreign file needs before it may replace the game in progress.
 #include "core/GamePoints.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeping the hand window on the screen, as a rule over the host.
 #include "FakeHost.h"
 #include "ScriptedRandom.h"

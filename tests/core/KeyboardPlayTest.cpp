@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/KeyboardPlay.h"
 #include "OpeningFixture.h"
 #include "RasterHost.h"

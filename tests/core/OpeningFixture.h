@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh round with the set in its generated order, (0,0) in Boneyard slot 1
 // to (6,6) in slot 28, and a scripted random source: every pick and draw of
 // the opening is known in advance.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clicks and commands that arrive while a round is being ended: the end pauses
 // before its result, and every pause lets window events through.
 #include "TurnFixture.h"

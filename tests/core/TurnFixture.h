@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A round at the player's move, built directly in the state: the set domino
 // 2-5 on the line, both end boxes on it, hands and boneyard as a test sets them.
 //

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reading the game off the screen as a person reads it: the pick grid, the
 hand, the boneyard strip, the line of play and the pips of each half."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The game's files as the test writes and reads them: the roster of players
 (55-byte records), the daily results and saved games."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A person who plays with the keyboard alone: every move of a round (the
 pick, the draw of the hand, the set domino, each play, each draw from the
 boneyard, "Can't Play" and the result window's OK) is a key pressed in the

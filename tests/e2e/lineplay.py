@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Where each domino of the line of play lies on the play field: the set domino
 at its fixed place, and each branch growing along the bottom, up the side,
 along the top and down again. A person who knows the rules of the layout

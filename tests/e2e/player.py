@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A person at the game: finds the windows, clicks, types, waits for the
 computer and reads the board before each move."""
 

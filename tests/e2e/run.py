@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end test of the real program: Bonewick runs under Xvfb (no window
 manager) in a fresh program folder, and a person played by xdotool chooses a
 player, picks, draws, plays a round to its end, changes a colour, saves,

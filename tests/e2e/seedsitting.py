@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The seed reproduces: two runs of the game with the same BONEWICK_SEED and
 the same clicks, one hurried and one that waits before each click, must deal
 the same. Only the player's moves may take numbers from the game's random

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A sitting under a real window manager (openbox): the play field, the
 game's one window, in the window system's full-screen state at the screen's
 corner with the hand window a panel in it; the dialogs kept above it however

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A private X server (Xvfb, no window manager) with the game running in it,
 driven through xdotool and looked at through ImageMagick's import."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The zoom: on a screen that holds the 640 x 480 layout twice over, the game
 shows every window twice as large, and every pixel the game draws (the pick
 grid, the line of play, the strip's squares, the hand) as a 2 x 2 square of

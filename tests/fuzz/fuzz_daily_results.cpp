@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes read as a player's daily results "<name>.tot": every line that
 // parses writes back to itself, the same-day update changes the first line of
 // that day alone and keeps every other line as it stands, a new day is added after

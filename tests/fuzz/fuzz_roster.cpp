@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes read as the roster "Characteristics.tat": parsing keeps every byte
 // it does not own, a record reads back from what it writes, a record's
 // settings come into the game only within their ranges, and listing, looking

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes given to the saved-game reader either open to a game that saves
 // and reads back to the same game, or are refused with a reason; nothing else.
 #include "store/SavedGame.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The installed game, started as EXECUTABLE (/usr/games/bonewick) by a user
 who cannot write the installed TREE: the name chooser comes up, the roster
 goes to the user's own data folder, the help opens from the hand window and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "opponent/ComputerTurn.h"
 #include "FakeHost.h"
 #include "Positions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "opponent/FrmWinner.h"
 #include "FakeHost.h"
 #include "core/Game.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/LineLayout.h"
 #include "PixelProbe.h"
 #include "core/Board.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/Views.h"
 #include "NullHost.h"
 #include "PixelProbe.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hand window: its menus, toolbar and reactions, clicked as a player would.
 #include "shell/FrmPlayer.h"
 #include "FakeHost.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures are embedded in the program, not in the tests: check that the
 // names the windows ask for are the files the resource list embeds, and that
 // each is a picture of the right size.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's keys in the real windows, and what assistive technology reads.
 #include "core/Geometry.h"
 #include "core/PlayerTurn.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole-number zoom: the factor a screen, the desktop's font density or
 // the environment gives, and what is read from the X server's answers.
 #include "shell/Zoom.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/DailyResults.h"
 #include "FakeHost.h"
 #include "Positions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A host that records every call of the rules and returns at once.
 #pragma once
 

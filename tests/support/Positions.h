@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Setting up positions of a round in the state, for the tests of the player's
 // moves, the computer and the end of a round alike.
 #pragma once

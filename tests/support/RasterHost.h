@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A recording host whose surfaces keep real pixels: the fake host of the
 // rules with the raster surfaces that the program's windows show, for pixel
 // checks without any window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A random source that plays back a script of numbers in [0, 1), so every
 // shuffle, pick and probe of a test is known in advance.
 #pragma once
