@@ -5,8 +5,8 @@
 #include "store/GameFolder.h"
 
 #include <QApplication>
-#include <QSettings>
 #include <QCommandLineParser>
+#include <QSettings>
 #include <QStandardPaths>
 #include <cstdio>
 #include <cstdlib>

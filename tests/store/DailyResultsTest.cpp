@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/DailyResults.h"
 #include "FakeHost.h"
+#include "HeldLock.h"
 #include "Positions.h"
 #include "ScriptedRandom.h"
 #include "TempFolder.h"
@@ -215,24 +216,6 @@ TEST_F(DailyResults, AnExitWhileARoundIsEndingRecordsThatRound) {
         EXPECT_EQ(line.substr(std::min<size_t>(line.size(), 12)), c.counts) << line;
     }
 }
-
-// The folder's lock as another program holds it.
-class HeldLock {
-public:
-    explicit HeldLock(const std::string& folder)
-        : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY)) {
-        EXPECT_EQ(::flock(fd_, LOCK_EX | LOCK_NB), 0);
-    }
-    ~HeldLock() { Release(); }
-    void Release() {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = -1;
-    }
-
-private:
-    int fd_;
-};
 
 TEST_F(DailyResults, AnExitWaitsForAHeldLockAFewSecondsThenSaysWhatWasNotRecorded) {
     folder.Write("Mary.tot", "#1996-11-02#,3,2\r\n");

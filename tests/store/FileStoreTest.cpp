@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/FileStore.h"
+#include "HeldLock.h"
 #include "TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -260,26 +261,9 @@ TEST_F(WorkFiles, TheCleanUpLeavesEveryFileOfASimilarNameThatTheGameDidNotLeave)
     EXPECT_EQ(folder.Read(".notes.bonewick-work"), "notes");
 }
 
-class LockHolder {
-public:
-    explicit LockHolder(const std::string& folder)
-        : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY)) {
-        EXPECT_EQ(::flock(fd_, LOCK_EX | LOCK_NB), 0);
-    }
-    ~LockHolder() { Release(); }
-    void Release() {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = -1;
-    }
-
-private:
-    int fd_;
-};
-
 TEST(FolderLock, AHeldLockIsWaitedForWithinTheBoundInPausesAndThenGivenUp) {
     TempFolder folder;
-    LockHolder other(folder.path()); // as another program would hold it
+    HeldLock other(folder.path()); // as another program would hold it
     std::vector<float> pauses;
     LockWait wait([&](float seconds) { pauses.push_back(seconds); }, 2);
     {
@@ -298,7 +282,7 @@ TEST(FolderLock, AHeldLockIsWaitedForWithinTheBoundInPausesAndThenGivenUp) {
 
 TEST(FolderLock, ALockLetGoDuringTheWaitIsTaken) {
     TempFolder folder;
-    LockHolder other(folder.path());
+    HeldLock other(folder.path());
     int pauses = 0;
     LockWait wait([&](float) {
         if (++pauses == 3)
@@ -321,7 +305,7 @@ TEST(FolderLock, AFolderThatCannotBeLockedIsWorkedOnUnlockedAndSaysWhy) {
     EXPECT_THAT(wait.Unlocked(), HasSubstr("cannot be locked"));
     EXPECT_THAT(FolderLockProblem(missing), HasSubstr("cannot be locked"));
     EXPECT_EQ(FolderLockProblem(folder.path()), "");
-    LockHolder other(folder.path());
+    HeldLock other(folder.path());
     EXPECT_EQ(FolderLockProblem(folder.path()), "") << "held is not unlockable";
 }
 
