@@ -168,7 +168,9 @@ def wm_sitting(exe_built, help_file, work, log, wm="openbox"):
         x.key("alt+F4")
         rc = x.wait_game_end(10)
         check(rc == 0, f"the game ended with code {rc} after Alt+F4")
-        check(os.path.exists(os.path.join(prog, "Wendy.tot")),
+        # A copy of the game outside its build folder keeps its files in the
+        # user's data folder.
+        check(os.path.exists(os.path.join(work, "data", "bonewick", "Wendy.tot")),
               "closing the game's window did not run the exit command (no Wendy.tot)")
         log(f"under {wm}: one game window, the dialogs above it, Alt+F4 the exit command")
     finally:
