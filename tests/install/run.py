@@ -27,7 +27,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
 import gamefiles as gf  # noqa: E402
-from player import Person  # noqa: E402
+from player import HAND_FRAME_HEIGHT, Person  # noqa: E402
 from xsession import Failure, XSession  # noqa: E402
 
 TIME_LIMIT = 60  # seconds for the whole test
@@ -96,7 +96,7 @@ def open_help(p):
     item a player sees there is the help."""
     w = p.wait_for("the hand window", p.hand_window)
     before = {v[0] for v in p.windows()}
-    p.x.click(w[1] + 40, w[2] + 8)
+    p.x.click(w[1] + 40, w[2] + HAND_FRAME_HEIGHT - 8)
     p.wait_for('the menu "Game Conditions"',
                lambda: [v for v in p.windows() if v[0] not in before], timeout=5)
     time.sleep(0.1)
