@@ -72,6 +72,7 @@ public:
                                 const std::string&) override {
         return {};
     }
+    void Announce(const std::string&) override {}
     // Ends the program by throwing ProgramEnded.
     void EndProgram() override;
 

@@ -104,6 +104,10 @@ public:
                                         const std::string& filter,
                                         const std::string& initialFolder) = 0;
 
+    // Tells a screen reader something the player would otherwise only see
+    // (a computer's move, a draw, advice). Nothing is drawn for it.
+    virtual void Announce(const std::string& text) = 0;
+
     // Ends the program at once, also from inside a nested wait. In the real
     // program it does not return.
     virtual void EndProgram() = 0;

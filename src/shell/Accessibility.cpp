@@ -100,6 +100,14 @@ void NameForAssistiveTechnology(QWidget* widget, const QString& name, const QStr
     widget->setAccessibleDescription(description);
 }
 
+void AnnounceToAssistiveTechnology(QWidget* widget, const QString& text) {
+    if (!widget || !QAccessible::isActive())
+        return;
+    widget->setProperty("bonewickAnnouncement", text);
+    QAccessibleEvent event(widget, QAccessible::Alert);
+    QAccessible::updateAccessibility(&event);
+}
+
 void NameGameWindows(FrmDominos& playField, FrmPlayer& hand, const Game& game) {
     const GameState& s = game.state;
     const auto label = [](QLabel* l) { return [l] { return LabelText(l); }; };

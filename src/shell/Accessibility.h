@@ -22,6 +22,9 @@ struct Game;
 void NameForAssistiveTechnology(QWidget* widget, const QString& name, const QString& description,
                                 std::function<QString()> live = {});
 
+// Tells a screen reader the text at once, as an alert raised by the widget.
+void AnnounceToAssistiveTechnology(QWidget* widget, const QString& text);
+
 // Names every panel and surface of the play-field window and the hand window.
 void NameGameWindows(FrmDominos& playField, FrmPlayer& hand, const Game& game);
 

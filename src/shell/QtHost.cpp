@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/QtHost.h"
 #include "opponent/FrmWinner.h"
+#include "shell/Accessibility.h"
 #include "shell/Fonts.h"
 #include "shell/FrmDominos.h"
 #include "shell/FrmPlayer.h"
@@ -204,6 +205,10 @@ std::string QtHost::AskOpenFileName(const std::string& title, const std::string&
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().first().toStdString();
+}
+
+void QtHost::Announce(const std::string& text) {
+    AnnounceToAssistiveTechnology(playField_, DisplayText(text));
 }
 
 void QtHost::EndProgram() {

@@ -57,6 +57,7 @@ public:
     std::string AskOpenFileName(const std::string& title, const std::string& defaultExt,
                                 const std::string& filter,
                                 const std::string& initialFolder) override;
+    void Announce(const std::string& text) override;
     void EndProgram() override;
 
 private:

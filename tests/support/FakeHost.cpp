@@ -67,6 +67,11 @@ void FakeHost::MessageBox(const std::string& text, const std::string& title, Mes
     messages.push_back({text, title, icon});
 }
 
+void FakeHost::Announce(const std::string& text) {
+    log.push_back("Announce " + text);
+    announcements.push_back(text);
+}
+
 void FakeHost::ShowWinnerWindow(const std::string& message, int widthPx) {
     log.push_back("ShowWinnerWindow " + Str(widthPx));
     results.push_back({message, widthPx});

@@ -32,6 +32,9 @@ public:
     };
     std::vector<Result> results;
 
+    // What was told a screen reader, in order.
+    std::vector<std::string> announcements;
+
     std::map<HandPanel, std::string> captions;
     int pauses = 0;
     double totalPause = 0;
@@ -60,6 +63,7 @@ public:
     std::string AskOpenFileName(const std::string& title, const std::string& defaultExt,
                                 const std::string& filter,
                                 const std::string& initialFolder) override;
+    void Announce(const std::string& text) override;
     void EndProgram() override;
 
     // Lines of the log that start with the prefix.
