@@ -8,7 +8,7 @@
 // --ppm writes the play field, the hand and the strip after the last redraw
 // as PPM pictures: PREFIX-field.ppm, PREFIX-hand.ppm, PREFIX-strip.ppm.
 #include "HeadlessHost.h"
-#include "core/Random.h"
+#include "board/Random.h"
 #include "core/Startup.h"
 #include "render/Views.h"
 

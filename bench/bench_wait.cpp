@@ -10,7 +10,7 @@
 // each for --seconds S (10 by default), after a second for the windows to
 // settle. Prints "cpu_seconds: ..." and "cpu_percent: ..." (of one core),
 // taken with getrusage over the whole process, every thread included.
-#include "core/Game.h"
+#include "board/Game.h"
 #include "opponent/ResultTexts.h"
 #include "opponent/RoundEnd.h"
 #include "shell/App.h"

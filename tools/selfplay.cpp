@@ -13,10 +13,10 @@
 // settings dialog does in the middle of a game.
 // --check tests the state after every move and stops at the first fault.
 #include "NullHost.h"
-#include "core/Board.h"
-#include "core/Game.h"
+#include "board/Board.h"
+#include "board/Game.h"
+#include "board/Geometry.h"
 #include "core/GamePoints.h"
-#include "core/Geometry.h"
 #include "core/Opening.h"
 #include "core/PlayerTurn.h"
 #include "core/Round.h"

@@ -4,7 +4,7 @@
 // tests all move dominoes through these, so a fix to one reaches every caller.
 #pragma once
 
-#include "core/GameState.h"
+#include "board/GameState.h"
 
 #include <bit>
 #include <cstdint>

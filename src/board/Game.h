@@ -3,10 +3,10 @@
 // Every rule takes a Game; there are no globals, so a test builds its own.
 #pragma once
 
-#include "core/GameState.h"
-#include "core/Host.h"
-#include "core/Random.h"
-#include "core/Text.h"
+#include "board/GameState.h"
+#include "board/Host.h"
+#include "board/Random.h"
+#include "board/Text.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 // pixel.
 #pragma once
 
-#include "core/GameState.h"
+#include "board/GameState.h"
 
 namespace bw {
 

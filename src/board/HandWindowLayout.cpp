@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/HandWindowLayout.h"
+#include "board/HandWindowLayout.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // and keeping the window on the screen.
 #pragma once
 
-#include "core/Game.h"
+#include "board/Game.h"
 
 namespace bw {
 

@@ -6,7 +6,7 @@
 // records every call and returns at once.
 #pragma once
 
-#include "core/GameState.h"
+#include "board/GameState.h"
 
 #include <string>
 

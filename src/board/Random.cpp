@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/Random.h"
+#include "board/Random.h"
 
 #include <charconv>
 #include <chrono>

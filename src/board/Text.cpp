@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/Text.h"
+#include "board/Text.h"
 
 #include <charconv>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/Geometry.h"
+#include "board/Geometry.h"
 #include "core/Opening.h"
 
 namespace bw {

@@ -2,7 +2,7 @@
 // The points of a game played to a target score, and the target itself.
 #pragma once
 
-#include "core/Game.h"
+#include "board/Game.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/Hands.h"
 
-#include "core/Board.h"
+#include "board/Board.h"
 #include "render/Views.h"
 
 namespace bw {

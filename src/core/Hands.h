@@ -3,7 +3,7 @@
 // then the painters show them. Every move that changes a hand ends here.
 #pragma once
 
-#include "core/Game.h"
+#include "board/Game.h"
 
 namespace bw {
 

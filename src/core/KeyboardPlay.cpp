@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/KeyboardPlay.h"
 
-#include "core/Geometry.h"
+#include "board/Geometry.h"
 #include "core/Opening.h"
 #include "core/PlayerTurn.h"
 #include "core/Round.h"

@@ -5,7 +5,7 @@
 // nothing, as such a click does.
 #pragma once
 
-#include "core/Game.h"
+#include "board/Game.h"
 
 namespace bw {
 

@@ -3,7 +3,7 @@
 // domino that fits an open end, and does the boneyard still hold a domino.
 #pragma once
 
-#include "core/Board.h"
+#include "board/Board.h"
 
 namespace bw {
 

@@ -2,7 +2,7 @@
 // The opening of a round: who starts, the two draws, and the set domino.
 #pragma once
 
-#include "core/Game.h"
+#include "board/Game.h"
 
 namespace bw {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/Board.h"
+#include "board/Board.h"
+#include "board/Text.h"
 #include "core/Opening.h"
 #include "core/PlayerTurn.h"
-#include "core/Text.h"
 #include "opponent/RoundEnd.h"
 #include "render/LineLayout.h"
 #include "render/Views.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/Board.h"
-#include "core/Geometry.h"
+#include "board/Board.h"
+#include "board/Geometry.h"
+#include "board/Text.h"
 #include "core/Opening.h"
-#include "core/Text.h"
 #include "render/Painters.h"
 #include "render/Surface.h"
 #include "render/Views.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/Geometry.h"
+#include "board/Geometry.h"
+#include "board/Text.h"
 #include "core/PlayerTurn.h"
-#include "core/Text.h"
 #include "render/Painters.h"
 #include "render/Surface.h"
 #include "render/Views.h"

@@ -6,7 +6,7 @@
 // makes the moves directly.
 #pragma once
 
-#include "core/Game.h"
+#include "board/Game.h"
 
 namespace bw {
 

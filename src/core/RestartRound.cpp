@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/Board.h"
+#include "board/Board.h"
+#include "board/Text.h"
 #include "core/Round.h"
-#include "core/Text.h"
 #include "render/Views.h"
 
 namespace bw {

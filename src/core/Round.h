@@ -3,7 +3,7 @@
 // dominoes from the pick grid, and "Restart The Round".
 #pragma once
 
-#include "core/Game.h"
+#include "board/Game.h"
 
 namespace bw {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/Startup.h"
-#include "core/Geometry.h"
+#include "board/Geometry.h"
+#include "board/Rounding.h"
 #include "core/Round.h"
-#include "core/Rounding.h"
 #include "render/Painters.h"
 
 namespace bw {

@@ -3,7 +3,7 @@
 // and the start values.
 #pragma once
 
-#include "core/Game.h"
+#include "board/Game.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The four ways the computer lays hand slot ComputerBoneIndex on the line.
-#include "core/Board.h"
-#include "core/Text.h"
+#include "board/Board.h"
+#include "board/Text.h"
 #include "opponent/ComputerTurn.h"
 #include "opponent/RoundEnd.h"
 #include "render/LineLayout.h"

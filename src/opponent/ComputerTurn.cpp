@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "opponent/ComputerTurn.h"
-#include "core/Board.h"
-#include "core/Geometry.h"
-#include "core/Random.h"
-#include "core/Text.h"
+#include "board/Board.h"
+#include "board/Geometry.h"
+#include "board/Random.h"
+#include "board/Text.h"
 #include "opponent/RoundEnd.h"
 #include "render/Surface.h"
 #include "render/Views.h"

@@ -2,7 +2,7 @@
 // The computer's turn.
 #pragma once
 
-#include "core/Game.h"
+#include "board/Game.h"
 
 namespace bw {
 

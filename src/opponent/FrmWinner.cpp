@@ -2,8 +2,8 @@
 // The result window: the result text in a 3-D panel over a gradient that
 // pulses in green while the window is open, and OK to close it.
 #include "opponent/FrmWinner.h"
-#include "core/Game.h"
-#include "core/Rounding.h"
+#include "board/Game.h"
+#include "board/Rounding.h"
 #include "shell/Fonts.h"
 #include "shell/OwnerWindow.h"
 #include "shell/WindowStyle.h"

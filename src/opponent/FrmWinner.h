@@ -2,7 +2,7 @@
 // The result window.
 #pragma once
 
-#include "core/Random.h"
+#include "board/Random.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "opponent/NextRound.h"
-#include "core/Board.h"
+#include "board/Board.h"
 #include "core/Round.h"
 #include "render/Views.h"
 

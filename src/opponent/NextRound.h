@@ -2,7 +2,7 @@
 // Opening the round that follows a finished one.
 #pragma once
 
-#include "core/Game.h"
+#include "board/Game.h"
 
 namespace bw {
 

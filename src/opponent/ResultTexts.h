@@ -2,7 +2,7 @@
 // The texts of the result window, one for every way a round or a game ends.
 #pragma once
 
-#include "core/GameState.h"
+#include "board/GameState.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // round.
 #pragma once
 
-#include "core/Game.h"
+#include "board/Game.h"
 
 #include <string>
 

@@ -2,8 +2,8 @@
 // The Boneyard row of the strip along the bottom of the play-field window:
 // one face-down square per domino left to draw, each in its slot's place, so
 // a drawn domino leaves a gap and the row never closes up.
-#include "core/Geometry.h"
-#include "core/Rounding.h"
+#include "board/Geometry.h"
+#include "board/Rounding.h"
 #include "render/Painters.h"
 #include "render/Surface.h"
 #include "render/Views.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's hand, shown face down in its row of the strip, and its pip
 // total in its panel.
-#include "core/Geometry.h"
-#include "core/Text.h"
+#include "board/Geometry.h"
+#include "board/Text.h"
 #include "render/Painters.h"
 #include "render/Surface.h"
 #include "render/Views.h"

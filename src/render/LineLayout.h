@@ -2,7 +2,7 @@
 // Placing and drawing the dominoes of the line of play on the play field.
 #pragma once
 
-#include "core/Game.h"
+#include "board/Game.h"
 
 namespace bw {
 

@@ -3,7 +3,7 @@
 // surface named by DrawTarget at (DrawX, DrawY), in the colours of the state.
 #pragma once
 
-#include "core/Game.h"
+#include "board/Game.h"
 
 namespace bw {
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pick grid: the untaken Boneyard slots face down, four rows of seven, in
 // the middle of the play field.
-#include "core/Geometry.h"
-#include "core/HandWindowLayout.h"
-#include "core/Rounding.h"
-#include "core/Text.h"
+#include "board/Geometry.h"
+#include "board/HandWindowLayout.h"
+#include "board/Rounding.h"
+#include "board/Text.h"
 #include "render/Painters.h"
 #include "render/Surface.h"
 #include "render/Views.h"

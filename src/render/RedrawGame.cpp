@@ -2,8 +2,8 @@
 // Showing the whole game again from the state alone (after the settings
 // change, a player is chosen or a game is opened), and clearing the three
 // game surfaces between rounds.
-#include "core/Geometry.h"
-#include "core/Rounding.h"
+#include "board/Geometry.h"
+#include "board/Rounding.h"
 #include "render/LineLayout.h"
 #include "render/Painters.h"
 #include "render/Surface.h"

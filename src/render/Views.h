@@ -3,7 +3,7 @@
 // the boneyard strip, the sample domino, and the full redraw.
 #pragma once
 
-#include "core/Game.h"
+#include "board/Game.h"
 #include "core/Hands.h"
 
 namespace bw {

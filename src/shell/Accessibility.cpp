@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/Accessibility.h"
 
-#include "core/Game.h"
-#include "core/Text.h"
+#include "board/Game.h"
+#include "board/Text.h"
 #include "shell/FrmDominos.h"
 #include "shell/FrmPlayer.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/App.h"
-#include "core/HandWindowLayout.h"
+#include "board/HandWindowLayout.h"
 #include "core/PlayerTurn.h"
 #include "core/Startup.h"
 #include "opponent/FrmWinner.h"

@@ -3,7 +3,7 @@
 // the play-field window's Load handler.
 #pragma once
 
-#include "core/Game.h"
+#include "board/Game.h"
 #include "shell/QtHost.h"
 #include "store/FrmTab1.h"
 

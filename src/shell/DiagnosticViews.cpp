@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/DiagnosticViews.h"
-#include "core/Text.h"
+#include "board/Text.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // changes nothing. A lone CR ends a line.
 #pragma once
 
-#include "core/GameState.h"
+#include "board/GameState.h"
 
 #include <string>
 

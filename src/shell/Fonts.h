@@ -2,7 +2,7 @@
 // Fonts and units of the windows.
 #pragma once
 
-#include "core/Geometry.h"
+#include "board/Geometry.h"
 
 #include <QFont>
 #include <QRect>

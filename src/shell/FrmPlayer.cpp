@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/FrmPlayer.h"
 
-#include "core/Game.h"
-#include "core/HandWindowLayout.h"
+#include "board/Game.h"
+#include "board/HandWindowLayout.h"
 #include "core/PlayerTurn.h"
 #include "core/Round.h"
 #include "shell/DiagnosticViews.h"

@@ -5,7 +5,7 @@
 // twips and converted in one place.
 #pragma once
 
-#include "core/Host.h"
+#include "board/Host.h"
 #include "shell/Help.h"
 #include "shell/MakerDetails.h"
 #include "shell/QtSurface.h"

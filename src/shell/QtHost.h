@@ -2,7 +2,7 @@
 // The host of the real program: the rules' calls on real windows.
 #pragma once
 
-#include "core/Host.h"
+#include "board/Host.h"
 #include "render/Surface.h"
 
 #include <QString>

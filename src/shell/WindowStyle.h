@@ -4,7 +4,7 @@
 // twips and converted in shell/Fonts.h.
 #pragma once
 
-#include "core/Text.h"
+#include "board/Text.h"
 
 #include <QColor>
 #include <QFrame>

@@ -3,7 +3,7 @@
 // a row, and what a click on it chooses.
 #pragma once
 
-#include "core/GameState.h"
+#include "board/GameState.h"
 
 #include <optional>
 

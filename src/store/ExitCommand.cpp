@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/ExitCommand.h"
-#include "core/Text.h"
+#include "board/Text.h"
 #include "store/DailyResults.h"
 #include "store/PlayerName.h"
 #include "store/Roster.h"

@@ -3,7 +3,7 @@
 // ends the program.
 #pragma once
 
-#include "core/Game.h"
+#include "board/Game.h"
 #include "store/CalendarDate.h"
 
 #include <string>

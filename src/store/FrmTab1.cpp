@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/FrmTab1.h"
-#include "core/Game.h"
+#include "board/Game.h"
+#include "board/Text.h"
 #include "core/GamePoints.h"
-#include "core/Text.h"
 #include "render/Painters.h"
 #include "render/Views.h"
 #include "shell/Fonts.h"

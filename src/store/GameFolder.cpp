@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/GameFolder.h"
-#include "core/Game.h"
+#include "board/Game.h"
 #include "store/DailyResults.h"
 #include "store/FileStore.h"
 #include "store/Roster.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/LineFormat.h"
-#include "core/Text.h"
+#include "board/Text.h"
 
 #include <charconv>
 #include <cmath>

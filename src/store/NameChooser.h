@@ -3,7 +3,7 @@
 // name box, and what OK and Delete do. The window frmTitle calls these.
 #pragma once
 
-#include "core/Game.h"
+#include "board/Game.h"
 #include "store/PlayerName.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/PlayingConditions.h"
-#include "core/Rounding.h"
+#include "board/Rounding.h"
 
 namespace bw {
 

@@ -4,7 +4,7 @@
 // buttons go back to, and the two-way choices it sets.
 #pragma once
 
-#include "core/GameState.h"
+#include "board/GameState.h"
 
 namespace bw {
 

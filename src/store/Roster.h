@@ -4,7 +4,7 @@
 // on, each holding the name and the eleven settings the player last used.
 #pragma once
 
-#include "core/GameState.h"
+#include "board/GameState.h"
 #include "store/FileStore.h"
 
 #include <cstddef>

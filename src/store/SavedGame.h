@@ -9,7 +9,7 @@
 // played to a target score.
 #pragma once
 
-#include "core/Game.h"
+#include "board/Game.h"
 
 #include <cstddef>
 #include <optional>

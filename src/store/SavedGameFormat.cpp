@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lines of a saved game, written and read back with every check a damaged
 // or foreign file needs before it may replace the game in progress.
+#include "board/Rounding.h"
+#include "board/Text.h"
 #include "core/GamePoints.h"
-#include "core/Rounding.h"
-#include "core/Text.h"
 #include "store/LineFormat.h"
 #include "store/PlayerName.h"
 #include "store/SavedGame.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/frmTitle.h"
-#include "core/Game.h"
+#include "board/Game.h"
 #include "shell/Fonts.h"
 #include "shell/OwnerWindow.h"
 #include "shell/WindowStyle.h"

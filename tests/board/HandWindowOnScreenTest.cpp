@@ -2,7 +2,7 @@
 // Keeping the hand window on the screen, as a rule over the host.
 #include "FakeHost.h"
 #include "ScriptedRandom.h"
-#include "core/HandWindowLayout.h"
+#include "board/HandWindowLayout.h"
 
 #include <gtest/gtest.h>
 

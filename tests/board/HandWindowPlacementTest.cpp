@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "NullHost.h"
-#include "core/HandWindowLayout.h"
+#include "board/HandWindowLayout.h"
 #include "render/LineLayout.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "OpeningFixture.h"
 #include "RasterHost.h"
 #include "TurnFixture.h"
-#include "core/Geometry.h"
+#include "board/Geometry.h"
 #include "render/Views.h"
 
 namespace bw {

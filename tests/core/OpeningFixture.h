@@ -6,9 +6,9 @@
 
 #include "FakeHost.h"
 #include "ScriptedRandom.h"
-#include "core/Board.h"
-#include "core/Game.h"
-#include "core/Geometry.h"
+#include "board/Board.h"
+#include "board/Game.h"
+#include "board/Geometry.h"
 #include "core/Opening.h"
 #include "core/PlayerTurn.h"
 #include "core/Round.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "OpeningFixture.h"
-#include "core/Geometry.h"
+#include "board/Geometry.h"
 
 #include <cmath>
 #include <limits>

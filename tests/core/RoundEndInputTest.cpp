@@ -2,7 +2,7 @@
 // Clicks and commands that arrive while a round is being ended: the end pauses
 // before its result, and every pause lets window events through.
 #include "TurnFixture.h"
-#include "core/Geometry.h"
+#include "board/Geometry.h"
 #include "core/Round.h"
 
 #include <algorithm>

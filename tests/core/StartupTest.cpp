@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/Startup.h"
 #include "FakeHost.h"
-#include "core/HandWindowLayout.h"
+#include "board/HandWindowLayout.h"
 
 #include <gtest/gtest.h>
 

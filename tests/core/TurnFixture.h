@@ -8,8 +8,8 @@
 
 #include "FakeHost.h"
 #include "Positions.h"
-#include "core/Game.h"
-#include "core/Geometry.h"
+#include "board/Game.h"
+#include "board/Geometry.h"
 #include "core/PlayerTurn.h"
 
 #include <gtest/gtest.h>

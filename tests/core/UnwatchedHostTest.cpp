@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FakeHost.h"
 #include "Positions.h"
-#include "core/Game.h"
-#include "core/Geometry.h"
+#include "board/Game.h"
+#include "board/Geometry.h"
 #include "core/PlayerTurn.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 // that day alone and keeps every other line as it stands, a new day is added after
 // the last line, and the history box shows one entry per day, its losses in
 // one column.
-#include "core/Text.h"
+#include "board/Text.h"
 #include "store/DailyResults.h"
 #include "store/FileStore.h"
 #include "store/GameHistory.h"

@@ -3,7 +3,7 @@
 // it does not own, a record reads back from what it writes, a record's
 // settings come into the game only within their ranges, and listing, looking
 // up, rewriting and deleting players on the file agree with the parsed roster.
-#include "core/GameState.h"
+#include "board/GameState.h"
 #include "store/FileStore.h"
 #include "store/Roster.h"
 

@@ -3,7 +3,7 @@
 #include "FakeHost.h"
 #include "Positions.h"
 #include "ScriptedRandom.h"
-#include "core/Text.h"
+#include "board/Text.h"
 #include "opponent/RoundEnd.h"
 
 #include <gtest/gtest.h>

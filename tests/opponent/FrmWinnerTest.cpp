@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "opponent/FrmWinner.h"
 #include "FakeHost.h"
-#include "core/Game.h"
+#include "board/Game.h"
 
 #include <QApplication>
 #include <QImage>

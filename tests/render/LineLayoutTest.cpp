@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/LineLayout.h"
 #include "PixelProbe.h"
-#include "core/Board.h"
+#include "board/Board.h"
 #include "render/Painters.h"
 #include "render/Views.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "RasterHost.h"
-#include "core/Game.h"
+#include "board/Game.h"
 #include "render/RasterSurface.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "shell/FrmPlayer.h"
 #include "FakeHost.h"
 #include "ScriptedRandom.h"
-#include "core/HandWindowLayout.h"
+#include "board/HandWindowLayout.h"
 #include "shell/DiagnosticViews.h"
 #include "shell/Fonts.h"
 #include "shell/FrmDominos.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game's keys in the real windows, and what assistive technology reads.
-#include "core/Geometry.h"
+#include "board/Geometry.h"
 #include "core/PlayerTurn.h"
 #include "render/Views.h"
 #include "shell/App.h"

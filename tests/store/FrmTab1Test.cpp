@@ -3,7 +3,7 @@
 #include "FakeHost.h"
 #include "ScriptedRandom.h"
 #include "TempFolder.h"
-#include "core/Game.h"
+#include "board/Game.h"
 #include "shell/QtSurface.h"
 #include "store/FrmControls.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/SavedGame.h"
 #include "FakeHost.h"
-#include "core/Text.h"
+#include "board/Text.h"
 #include "opponent/RoundEnd.h"
 #include "store/LineFormat.h"
 

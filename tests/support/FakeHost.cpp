@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FakeHost.h"
 
-#include "core/Text.h"
+#include "board/Text.h"
 
 namespace bw {
 

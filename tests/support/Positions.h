@@ -3,7 +3,7 @@
 // moves, the computer and the end of a round alike.
 #pragma once
 
-#include "core/Board.h"
+#include "board/Board.h"
 
 #include <initializer_list>
 #include <utility>

@@ -3,7 +3,7 @@
 // shuffle, pick and probe of a test is known in advance.
 #pragma once
 
-#include "core/Random.h"
+#include "board/Random.h"
 
 #include <deque>
 #include <initializer_list>
