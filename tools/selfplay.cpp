@@ -19,8 +19,8 @@
 #include "core/GamePoints.h"
 #include "core/Opening.h"
 #include "core/PlayerTurn.h"
-#include "core/Round.h"
 #include "core/Startup.h"
+#include "round/Round.h"
 
 #include <algorithm>
 #include <array>

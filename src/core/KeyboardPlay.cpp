@@ -4,7 +4,7 @@
 #include "board/Geometry.h"
 #include "core/Opening.h"
 #include "core/PlayerTurn.h"
-#include "core/Round.h"
+#include "round/Round.h"
 
 namespace bw {
 

@@ -3,9 +3,9 @@
 #include "board/Geometry.h"
 #include "board/Text.h"
 #include "core/Opening.h"
-#include "core/Round.h"
 #include "render/Painters.h"
 #include "render/Surface.h"
+#include "round/Round.h"
 
 #include <cstring>
 

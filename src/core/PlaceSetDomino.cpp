@@ -4,10 +4,10 @@
 #include "board/HandWindowLayout.h"
 #include "board/Text.h"
 #include "core/Opening.h"
-#include "core/Round.h"
 #include "render/LineLayout.h"
 #include "render/Surface.h"
 #include "render/Views.h"
+#include "round/Round.h"
 
 namespace bw {
 

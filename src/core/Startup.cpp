@@ -2,8 +2,8 @@
 #include "core/Startup.h"
 #include "board/Geometry.h"
 #include "board/Rounding.h"
-#include "core/Round.h"
 #include "render/Painters.h"
+#include "round/Round.h"
 
 namespace bw {
 

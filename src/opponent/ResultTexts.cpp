@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "opponent/ResultTexts.h"
+#include "board/Board.h"
 #include "board/Text.h"
-#include "core/Matching.h"
 
 namespace bw {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/Hands.h"
+#include "render/Hands.h"
 
 #include "board/Board.h"
 #include "render/Views.h"

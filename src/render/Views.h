@@ -4,7 +4,7 @@
 #pragma once
 
 #include "board/Game.h"
-#include "core/Hands.h"
+#include "render/Hands.h"
 
 namespace bw {
 

@@ -2,9 +2,9 @@
 #include "board/Board.h"
 #include "board/Geometry.h"
 #include "board/Text.h"
-#include "core/Round.h"
 #include "render/Painters.h"
 #include "render/Views.h"
+#include "round/Round.h"
 
 namespace bw {
 

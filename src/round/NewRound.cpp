@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/Round.h"
 #include "render/Views.h"
+#include "round/Round.h"
 
 #include <cstring>
 

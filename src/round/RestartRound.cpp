@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/Board.h"
 #include "board/Text.h"
-#include "core/Round.h"
 #include "render/Views.h"
+#include "round/Round.h"
 
 namespace bw {
 

@@ -4,7 +4,7 @@
 #include "board/Game.h"
 #include "board/HandWindowLayout.h"
 #include "core/PlayerTurn.h"
-#include "core/Round.h"
+#include "round/Round.h"
 #include "shell/DiagnosticViews.h"
 #include "shell/Fonts.h"
 #include "shell/Images.h"

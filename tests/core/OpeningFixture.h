@@ -11,7 +11,7 @@
 #include "board/Geometry.h"
 #include "core/Opening.h"
 #include "core/PlayerTurn.h"
-#include "core/Round.h"
+#include "round/Round.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // before its result, and every pause lets window events through.
 #include "TurnFixture.h"
 #include "board/Geometry.h"
-#include "core/Round.h"
+#include "round/Round.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FakeHost.h"
 #include "ScriptedRandom.h"
-#include "core/Round.h"
+#include "round/Round.h"
 
 #include <gtest/gtest.h>
 

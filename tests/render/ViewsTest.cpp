@@ -6,10 +6,10 @@
 #include "board/Board.h"
 #include "board/Geometry.h"
 #include "core/PlayerTurn.h"
-#include "core/Round.h"
 #include "core/Startup.h"
 #include "render/LineLayout.h"
 #include "render/Painters.h"
+#include "round/Round.h"
 
 #include <gtest/gtest.h>
 
