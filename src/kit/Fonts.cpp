@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/Fonts.h"
+#include "kit/Fonts.h"
 
 namespace bw {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "store/FrmControls.h"
-#include "shell/Fonts.h"
-#include "shell/WindowStyle.h"
+#include "kit/FrmControls.h"
+#include "kit/Fonts.h"
+#include "kit/WindowStyle.h"
 
 #include <QPainter>
 #include <QStyleOptionButton>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/OwnerWindow.h"
+#include "kit/OwnerWindow.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/QtSurface.h"
+#include "kit/QtSurface.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>

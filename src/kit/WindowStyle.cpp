@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/WindowStyle.h"
-#include "shell/Fonts.h"
+#include "kit/WindowStyle.h"
+#include "kit/Fonts.h"
 
 namespace bw {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The look the game's windows share: the program's title, the greys and
 // oranges of the forms, and the 3-D panel. Places and sizes are given in
-// twips and converted in shell/Fonts.h.
+// twips and converted in kit/Fonts.h.
 #pragma once
 
 #include "board/Text.h"

@@ -4,9 +4,9 @@
 #include "opponent/FrmWinner.h"
 #include "board/Game.h"
 #include "board/Rounding.h"
-#include "shell/Fonts.h"
-#include "shell/OwnerWindow.h"
-#include "shell/WindowStyle.h"
+#include "kit/Fonts.h"
+#include "kit/OwnerWindow.h"
+#include "kit/WindowStyle.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/FrmDominos.h"
 #include "core/StatusBarLayout.h"
-#include "shell/Fonts.h"
+#include "kit/Fonts.h"
+#include "kit/WindowStyle.h"
 #include "shell/Images.h"
-#include "shell/WindowStyle.h"
 
 #include <QCloseEvent>
 #include <QTime>

@@ -4,7 +4,7 @@
 // status bar and, above them, the hand window as a panel.
 #pragma once
 
-#include "shell/QtSurface.h"
+#include "kit/QtSurface.h"
 
 #include <QLabel>
 #include <QWidget>

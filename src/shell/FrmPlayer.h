@@ -6,9 +6,9 @@
 #pragma once
 
 #include "board/Host.h"
+#include "kit/QtSurface.h"
 #include "shell/Help.h"
 #include "shell/MakerDetails.h"
-#include "shell/QtSurface.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/HelpViewer.h"
+#include "kit/OwnerWindow.h"
 #include "shell/Images.h"
-#include "shell/OwnerWindow.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/QtHost.h"
+#include "kit/Fonts.h"
+#include "kit/OwnerWindow.h"
 #include "opponent/FrmWinner.h"
 #include "shell/Accessibility.h"
-#include "shell/Fonts.h"
 #include "shell/FrmDominos.h"
 #include "shell/FrmPlayer.h"
-#include "shell/OwnerWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/frmAuthor.h"
-#include "shell/Fonts.h"
-#include "shell/WindowStyle.h"
+#include "kit/Fonts.h"
+#include "kit/WindowStyle.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/frmTitle.h"
 #include "board/Game.h"
-#include "shell/Fonts.h"
-#include "shell/OwnerWindow.h"
-#include "shell/WindowStyle.h"
-#include "store/FrmControls.h"
+#include "kit/Fonts.h"
+#include "kit/FrmControls.h"
+#include "kit/OwnerWindow.h"
+#include "kit/WindowStyle.h"
 #include "store/NameChooser.h"
 
 #include <QCloseEvent>

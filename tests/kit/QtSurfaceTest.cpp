@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The surface the windows show: the same pixels the rules drew, shown as they
 // are, at the widget's size even while it is hidden.
-#include "shell/QtSurface.h"
+#include "kit/QtSurface.h"
 #include "render/Painters.h"
 
 #include <QPainter>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "kit/OwnerWindow.h"
 #include "shell/App.h"
 #include "shell/FrmDominos.h"
 #include "shell/FrmPlayer.h"
-#include "shell/OwnerWindow.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/frmAuthor.h"
-#include "shell/Fonts.h"
+#include "kit/Fonts.h"
 
 #include <QGuiApplication>
 #include <QScreen>

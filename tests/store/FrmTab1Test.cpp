@@ -4,8 +4,8 @@
 #include "ScriptedRandom.h"
 #include "TempFolder.h"
 #include "board/Game.h"
-#include "shell/QtSurface.h"
-#include "store/FrmControls.h"
+#include "kit/FrmControls.h"
+#include "kit/QtSurface.h"
 
 #include <QLabel>
 #include <QLineEdit>
