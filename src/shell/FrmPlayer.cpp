@@ -7,6 +7,7 @@
 #include "kit/Fonts.h"
 #include "kit/OwnerWindow.h"
 #include "kit/WindowStyle.h"
+#include "opponent/ComputerTurn.h"
 #include "round/Round.h"
 #include "shell/DiagnosticViews.h"
 #include "shell/Images.h"
@@ -139,9 +140,21 @@ const ToolbarButton Toolbar1Buttons[9] = {
     {"Exit", "End The Game", 7, "mnuExit"},
 };
 
+namespace {
+
+// The "Open A Previous Game" command: the open hands back once the game is in
+// place and shown, and a game saved while the computer was to play goes on
+// with the computer's turn there and then.
+void OpenGameCommand(Game& game) {
+    if (OpenGame(game) == AfterOpen::ComputerPlays)
+        ComputerTurn(game);
+}
+
+} // namespace
+
 HandCommands HandCommands::Real() {
     HandCommands c;
-    c.OpenGame = bw::OpenGame;
+    c.OpenGame = OpenGameCommand;
     c.SaveGame = bw::SaveGame;
     c.RestartRound = bw::RestartRound;
     // The settings dialog follows the game windows, which the App hands it.

@@ -5,7 +5,6 @@
 #include "board/HandWindowLayout.h"
 #include "board/Text.h"
 #include "core/GamePoints.h"
-#include "opponent/ComputerTurn.h"
 #include "render/Views.h"
 #include "store/FileStore.h"
 
@@ -108,18 +107,18 @@ void SaveGame(Game& game) {
              SaveGameTitle);
 }
 
-void OpenGame(Game& game) {
+AfterOpen OpenGame(Game& game) {
     // A game opened while a round is being ended would be scored as that
     // round's result.
     if (game.state.RoundEnding)
-        return;
+        return AfterOpen::WaitForInput;
     Host& host = game.host;
     host.HideHandWindow();
     const std::string file = host.AskOpenFileName(OpenGameTitle, SavedGameExtension,
                                                   SavedGameFilter, game.ProgramFolder);
     if (file.empty()) {
         host.ShowHandWindow();
-        return;
+        return AfterOpen::WaitForInput;
     }
     std::string problem;
     std::optional<OpenedGame> opened;
@@ -138,13 +137,14 @@ void OpenGame(Game& game) {
                             problem + CR + CR + "The game in progress goes on as it was.",
                         OpenGameTitle, MessageIcon::Critical);
         host.ShowHandWindow();
-        return;
+        return AfterOpen::WaitForInput;
     }
     PutOpenedGameInPlace(game, *opened);
     host.ShowHandWindow();
-    // A game saved while the computer was to play goes on with its turn.
-    if (game.state.GameStatus == StatusComputerTurn)
-        ComputerTurn(game);
+    // A game saved while the computer was to play goes on with its turn,
+    // which the command that opened it starts.
+    return game.state.GameStatus == StatusComputerTurn ? AfterOpen::ComputerPlays
+                                                       : AfterOpen::WaitForInput;
 }
 
 } // namespace bw

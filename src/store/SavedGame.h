@@ -21,10 +21,17 @@ namespace bw {
 // The save dialog: asks for a file, then writes the game to it. The game
 // itself does not change. A failed save says so; a cancelled dialog does not.
 void SaveGame(Game& game);
+// Who moves once the open dialog is done with.
+enum class AfterOpen {
+    WaitForInput,  // the game, opened or kept, waits for the player
+    ComputerPlays, // a game saved while the computer was to play: its turn is next
+};
 // The open dialog: asks for a file, reads and checks all of it, and only then
-// puts the saved game in place, redraws it and lets the player go on. A file
-// that fails any check leaves the running game exactly as it was.
-void OpenGame(Game& game);
+// puts the saved game in place, redraws it and hands back. A file that fails
+// any check leaves the running game exactly as it was. The file code plays no
+// move: a game saved on the computer's turn comes back at that turn, with
+// ComputerPlays, for the command that opened it to go on with.
+[[nodiscard]] AfterOpen OpenGame(Game& game);
 
 inline constexpr const char* SaveGameTitle = "Save the Present Game...";
 inline constexpr const char* OpenGameTitle = "Open The Previous Game..";

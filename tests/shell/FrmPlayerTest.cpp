@@ -3,12 +3,14 @@
 #include "shell/FrmPlayer.h"
 #include "FakeHost.h"
 #include "ScriptedRandom.h"
+#include "board/Board.h"
 #include "board/HandWindowLayout.h"
 #include "kit/Fonts.h"
 #include "shell/DiagnosticViews.h"
 #include "shell/FrmDominos.h"
 #include "shell/QtHost.h"
 #include "shell/frmAuthor.h"
+#include "store/SavedGame.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -209,6 +211,57 @@ TEST_F(FrmPlayerTest, EveryGameMenuItemRunsItsCommand) {
         EXPECT_EQ(ran, std::vector<std::string>{command}) << item;
     }
     EXPECT_EQ(hand.MenuItem(QStringLiteral("mnuToolBar"))->text(), QStringLiteral("Tool Bar"));
+}
+
+// The open hands back once the game is in place; the real command then goes
+// on with the computer's turn of a game saved on it, and with nothing else.
+TEST_F(FrmPlayerTest, OpeningAGameSavedOnTheComputersTurnPlaysThatTurn) {
+    GameState& s = game.state;
+    s.PlayerName = "Ann";
+    s.PlayAtExpertLevel = True;
+    const auto put = [](HandArray& halves, int slot, int first, int second) {
+        halves[1][slot] = static_cast<int16_t>(first);
+        halves[2][slot] = static_cast<int16_t>(second);
+    };
+    LaySetDomino(s, 3, 5);
+    put(s.PlayerDominos, 1, 0, 0);
+    put(s.PlayerDominos, 2, 1, 2);
+    s.PlayerCount = 2;
+    s.PlayerHandTotal = HandTotal(s.PlayerDominos, s.PlayerCount);
+    put(s.ComputerDominos, 1, 5, 6);
+    put(s.ComputerDominos, 2, 2, 2);
+    s.ComputerCount = 2;
+    s.ComputerHandTotal = static_cast<int16_t>(HandTotal(s.ComputerDominos, s.ComputerCount));
+    s.BoneyardCount = BoneyardAfterDraw;
+    for (int k = 1; k <= BoneyardAfterDraw; ++k)
+        put(s.Boneyard, k, EmptyHalf, EmptyHalf);
+    put(s.Boneyard, 1, 4, 4);
+    s.GameStatus = StatusComputerTurn;
+    host.nextSaveFile = folder.filePath(QStringLiteral("game.txt")).toStdString();
+    SaveGame(game);
+    ASSERT_TRUE(host.messages.empty()) << host.messages[0].text;
+
+    hand.SetCommands(HandCommands::Real());
+    ASSERT_TRUE(Activate(&hand));
+    host.nextOpenFile = host.nextSaveFile;
+    s.GameStatus = StatusPlayerTurn; // the running game, about to be replaced
+    host.pauses = 0;
+    // The computer's turn waits before its move, with the opened game shown.
+    bool shownAtFirstPause = false;
+    int computerCountAtFirstPause = -1;
+    host.duringPause = [&] {
+        if (host.pauses == 1) {
+            shownAtFirstPause = host.handVisible;
+            computerCountAtFirstPause = s.ComputerCount;
+        }
+    };
+    ClickMenuItem(hand, "mnuOpenGame");
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_TRUE(shownAtFirstPause);
+    EXPECT_EQ(computerCountAtFirstPause, 2);
+    EXPECT_EQ(s.ComputerCount, 1) << "the computer lays 5-6 on the 5";
+    EXPECT_EQ(s.RightEnd(), 6);
+    EXPECT_EQ(s.GameStatus, StatusPlayerTurn);
 }
 
 TEST_F(FrmPlayerTest, DiagnosticItemsShowTheirViewsInAPlainMessageBox) {

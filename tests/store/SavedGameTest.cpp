@@ -2,6 +2,7 @@
 #include "store/SavedGame.h"
 #include "FakeHost.h"
 #include "board/Text.h"
+#include "opponent/ComputerTurn.h"
 #include "opponent/RoundEnd.h"
 #include "store/LineFormat.h"
 
@@ -288,9 +289,15 @@ protected:
         SaveGame(r.game);
         return ReadBytes(folder / name);
     }
+    // Opens as the menu command does: the open hands back, and a game saved
+    // on the computer's turn then goes on with that turn.
     void Open(Running& r, const std::string& name) {
+        if (OpenOnly(r, name) == AfterOpen::ComputerPlays)
+            ComputerTurn(r.game);
+    }
+    AfterOpen OpenOnly(Running& r, const std::string& name) {
         r.host.nextOpenFile = (folder / name).string();
-        OpenGame(r.game);
+        return OpenGame(r.game);
     }
     static std::string ReadBytes(const fs::path& path) {
         std::ifstream in(path, std::ios::binary);
@@ -338,12 +345,12 @@ TEST_F(SavedGameTest, EveryPhaseSavesOpensAndSavesAgainToTheSameBytes) {
         EXPECT_EQ(read.game->hand.Top, p.hand.Top);
         EXPECT_EQ(WriteSavedGame(read.game->state, read.game->hand), bytes);
 
-        // The same through the commands; the computer's turn runs at once
-        // after an open, so that phase is not saved again.
-        Open(*other, "game.txt");
+        // The same through the commands. The open hands a game saved on the
+        // computer's turn back at that turn, before the computer moves.
+        EXPECT_EQ(OpenOnly(*other, "game.txt"), status == StatusComputerTurn
+                                                    ? AfterOpen::ComputerPlays
+                                                    : AfterOpen::WaitForInput);
         EXPECT_TRUE(other->host.messages.empty());
-        if (status == StatusComputerTurn)
-            continue;
         ExpectSameSavedState(other->game.state, p.state);
         EXPECT_EQ(other->host.Caption(HandPanel::LBLComputerScore), p.hand.ComputerScore);
         EXPECT_EQ(other->host.Caption(HandPanel::LBLPlayerSelected), p.hand.PlayerSelected);
@@ -410,7 +417,7 @@ TEST_F(SavedGameTest, CancelledDialogsReadAndWriteNothing) {
     const Position p = MakePosition(StatusPlayerTurn);
     auto r = Start(p);
     SaveGame(r->game);
-    OpenGame(r->game);
+    EXPECT_EQ(OpenGame(r->game), AfterOpen::WaitForInput);
     EXPECT_TRUE(FolderFiles().empty());
     EXPECT_TRUE(r->host.messages.empty());
     ExpectSameSavedState(r->game.state, p.state);
@@ -849,8 +856,9 @@ TEST_F(SavedGameTest, NoGameOpensWhileARoundIsEnding) {
     r->host.nextOpenFile = (folder / "game.txt").string();
     int tries = 0;
     r->host.duringPause = [&] {
-        if (s.RoundEnding && tries++ == 0)
-            OpenGame(r->game);
+        if (s.RoundEnding && tries++ == 0) {
+            EXPECT_EQ(OpenGame(r->game), AfterOpen::WaitForInput);
+        }
     };
     CheckRoundEnd(r->game);
     EXPECT_EQ(tries, 1);
