@@ -3,6 +3,7 @@
 // seven dominoes, the hand is drawn, and its total shown.
 #include "core/Geometry.h"
 #include "core/HandWindowLayout.h"
+#include "core/Hint.h"
 #include "core/Text.h"
 #include "render/Painters.h"
 #include "render/Surface.h"
@@ -76,6 +77,34 @@ bool PrepareHandSurface(Game& game, int count) {
     return !hand.ShowsNothing();
 }
 
+// The hint's marks lie in the strip below the dominoes, which nothing else
+// draws on: a choice drawn pressed in or a domino drawn again leaves them.
+constexpr double MarkTopPx = HandTop + HandBoneHeightPx + 2;
+constexpr double MarkHeightPx = 4;
+constexpr Rgb MarkColor{0, 0, 160};
+
+// A point of a mark: from the middle of its side of the domino out to `tip`.
+void PaintMarkPoint(Surface& hand, double base, double tip) {
+    const double middle = MarkTopPx + MarkHeightPx / 2;
+    for (double thick = 0; thick < 2; ++thick) {
+        hand.Line(base + thick, MarkTopPx, tip + thick, middle, MarkColor);
+        hand.Line(tip + thick, middle, base + thick, MarkTopPx + MarkHeightPx, MarkColor);
+    }
+}
+
+void PaintMarks(Game& game, Surface& hand) {
+    const GameState& s = game.state;
+    hand.SetDrawWidth(1);
+    for (int i = 1; i <= s.PlayerCount; ++i) {
+        const EndsFitted ends = EndsFittedBy(s, i);
+        const double x = HandSlotX(i);
+        if ((ends & FitsLeft) != 0)
+            PaintMarkPoint(hand, x + 11, x + 5);
+        if ((ends & FitsRight) != 0)
+            PaintMarkPoint(hand, x + HandBoneWidthPx - 13, x + HandBoneWidthPx - 7);
+    }
+}
+
 void PaintHand(Game& game) {
     GameState& s = game.state;
     Surface& hand = game.host.GetSurface(SurfaceId::PicPlayer);
@@ -88,6 +117,8 @@ void PaintHand(Game& game) {
         s.DrawY += static_cast<float>(HandHalfHeightPx);
         DrawHalf(game, s.PlayerDominos[2][i]);
     }
+    if (game.hintShown)
+        PaintMarks(game, hand);
 }
 
 // The hand on a host someone watches: the surface, the window's width, the
@@ -131,6 +162,14 @@ void PaintPlayerHand(Game& game, int widthCount) {
     // A host no one watches has no surface to clear, no window to size and no
     // texts to show.
     s.DrawTarget = SurfaceId::None;
+}
+
+void PaintHintMarks(Game& game) {
+    if (!SurfacesShown(game))
+        return;
+    Surface& hand = game.host.GetSurface(SurfaceId::PicPlayer);
+    if (!hand.ShowsNothing())
+        PaintMarks(game, hand);
 }
 
 } // namespace bw

@@ -97,6 +97,8 @@ protected:
         commands.ChangeConditions = record("ChangeConditions");
         commands.CantPlay = record("CantPlay");
         commands.ToolBar = record("ToolBar");
+        commands.Hint = record("Hint");
+        commands.Undo = record("Undo");
         commands.Exit = [this](Game&) {
             ran.push_back("Exit");
             viewerOpenAtExit = hand.HelpSystem().ViewerOpen();
@@ -155,6 +157,8 @@ TEST_F(FrmPlayerTest, MenuTreeHasEveryCaptionInOrder) {
         {"mnuChangePlayingConditions", "&Change The Playing Conditions"},
         {"mnuCantPlay", "Can't Play"},
         {"mnuToolBar", "Tool Bar"},
+        {"mnuHint", "Hint\tH"},
+        {"mnuUndo", "Undo\tCtrl+Z"},
         {"mnuExit", "&Exit"},
     };
     const MenuEntry helpMenu[] = {
@@ -209,6 +213,34 @@ TEST_F(FrmPlayerTest, EveryGameMenuItemRunsItsCommand) {
         EXPECT_EQ(ran, std::vector<std::string>{command}) << item;
     }
     EXPECT_EQ(hand.MenuItem(QStringLiteral("mnuToolBar"))->text(), QStringLiteral("Tool Bar"));
+}
+
+TEST_F(FrmPlayerTest, HintAndUndoAreGreyedUntilTheyCanRun) {
+    ASSERT_TRUE(Activate(&hand));
+    // Before any round: nothing to hint at, nothing to take back.
+    for (const char* item : {"mnuHint", "mnuUndo"}) {
+        ran.clear();
+        ClickMenuItem(hand, item);
+        EXPECT_FALSE(hand.MenuItem(QString::fromLatin1(item))->isEnabled()) << item;
+        EXPECT_TRUE(ran.empty()) << item;
+    }
+    // The player's turn on a line, one move made.
+    GameState& s = game.state;
+    s.GameStatus = StatusPlayerTurn;
+    s.DominoLeftCount = s.DominoRightCount = 1;
+    game.undo.points.emplace_back();
+    for (const auto& [item, command] :
+         {std::pair{"mnuHint", "Hint"}, std::pair{"mnuUndo", "Undo"}}) {
+        ran.clear();
+        ClickMenuItem(hand, item);
+        EXPECT_TRUE(hand.MenuItem(QString::fromLatin1(item))->isEnabled()) << item;
+        EXPECT_EQ(ran, std::vector<std::string>{command}) << item;
+    }
+    // A round being ended takes neither.
+    s.RoundEnding = true;
+    hand.UpdateHintAndUndo();
+    EXPECT_FALSE(hand.MenuItem(QStringLiteral("mnuHint"))->isEnabled());
+    EXPECT_FALSE(hand.MenuItem(QStringLiteral("mnuUndo"))->isEnabled());
 }
 
 TEST_F(FrmPlayerTest, DiagnosticItemsShowTheirViewsInAPlainMessageBox) {
