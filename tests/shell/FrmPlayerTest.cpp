@@ -217,13 +217,19 @@ TEST_F(FrmPlayerTest, EveryGameMenuItemRunsItsCommand) {
 
 TEST_F(FrmPlayerTest, HintAndUndoAreGreyedUntilTheyCanRun) {
     ASSERT_TRUE(Activate(&hand));
-    // Before any round: nothing to hint at, nothing to take back.
+    // Before any round there is nothing to hint at and nothing to take back:
+    // the menu opens with both grey, and a click on them runs nothing.
+    QMenuBar* bar = hand.MenuBar();
+    QMenu* menu = bar->actions()[0]->menu();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 2000));
     for (const char* item : {"mnuHint", "mnuUndo"}) {
-        ran.clear();
-        ClickMenuItem(hand, item);
-        EXPECT_FALSE(hand.MenuItem(QString::fromLatin1(item))->isEnabled()) << item;
-        EXPECT_TRUE(ran.empty()) << item;
+        QAction* action = hand.MenuItem(QString::fromLatin1(item));
+        EXPECT_FALSE(action->isEnabled()) << item;
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
     }
+    EXPECT_TRUE(ran.empty());
+    menu->close();
     // The player's turn on a line, one move made.
     GameState& s = game.state;
     s.GameStatus = StatusPlayerTurn;
