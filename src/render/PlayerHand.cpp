@@ -79,16 +79,16 @@ bool PrepareHandSurface(Game& game, int count) {
 
 // The hint's marks lie in the strip below the dominoes, which nothing else
 // draws on: a choice drawn pressed in or a domino drawn again leaves them.
-constexpr double MarkTopPx = HandTop + HandBoneHeightPx + 2;
-constexpr double MarkHeightPx = 4;
+constexpr double MarkMiddlePx = HandTop + HandBoneHeightPx + 4;
 constexpr Rgb MarkColor{0, 0, 160};
 
-// A point of a mark: from the middle of its side of the domino out to `tip`.
+// A solid arrowhead, five pixels high, from its base to its tip (to the left
+// when the tip is further left).
 void PaintMarkPoint(Surface& hand, double base, double tip) {
-    const double middle = MarkTopPx + MarkHeightPx / 2;
-    for (double thick = 0; thick < 2; ++thick) {
-        hand.Line(base + thick, MarkTopPx, tip + thick, middle, MarkColor);
-        hand.Line(tip + thick, middle, base + thick, MarkTopPx + MarkHeightPx, MarkColor);
+    const double step = tip < base ? 2 : -2;
+    for (int dy = -2; dy <= 2; ++dy) {
+        const double y = MarkMiddlePx + dy;
+        hand.Line(tip + step * (dy < 0 ? -dy : dy), y, base, y, MarkColor);
     }
 }
 
@@ -99,9 +99,9 @@ void PaintMarks(Game& game, Surface& hand) {
         const EndsFitted ends = EndsFittedBy(s, i);
         const double x = HandSlotX(i);
         if ((ends & FitsLeft) != 0)
-            PaintMarkPoint(hand, x + 11, x + 5);
+            PaintMarkPoint(hand, x + 12, x + 4);
         if ((ends & FitsRight) != 0)
-            PaintMarkPoint(hand, x + HandBoneWidthPx - 13, x + HandBoneWidthPx - 7);
+            PaintMarkPoint(hand, x + HandBoneWidthPx - 12, x + HandBoneWidthPx - 4);
     }
 }
 
