@@ -44,8 +44,9 @@ void ShowHint(Game& game);
 // follows it when nothing fits.
 inline constexpr int AdviceDelayMs = 2000;
 
-// Run that while after panel 1 of the status bar last changed: when it still
-// asks the player to click a domino and nothing fits, the advice follows.
+// Run AdviceDelayMs after panel 1 of the status bar last changed: when it
+// still asks the player to click a domino and nothing fits, the advice
+// follows, in panel 1 and told a screen reader.
 void AdviseIfStuck(Game& game);
 
 // After a draw: advice on show that no longer holds gives way to what does
