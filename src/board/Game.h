@@ -7,6 +7,7 @@
 #include "board/Host.h"
 #include "board/Random.h"
 #include "board/Text.h"
+#include "core/Undo.h"
 
 #include <string>
 
@@ -31,10 +32,21 @@ struct Game {
     bool FolderLockProblemTold = false;
     // Where the help file lies: always beside the program.
     std::string HelpFolder;
+    // The positions "Undo" can go back to, latest last. Not part of the game
+    // itself: a saved game keeps none.
+    UndoHistory undo;
+    // Whether the hand shows which of its dominoes fit which end ("Hint"),
+    // until the player's next move.
+    bool hintShown = false;
+    // How many pauses are under way, one inside another: no move is taken
+    // back while the game waits.
+    int pausing = 0;
 };
 
 inline void Pause(Game& game, float seconds) {
+    ++game.pausing;
     game.host.Pause(seconds);
+    --game.pausing;
 }
 inline void LockInput(Game& game) {
     game.host.LockInput();

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <chrono>
 #include <ctime>
+#include <sstream>
 
 namespace bw {
 
@@ -39,6 +40,22 @@ void ClockRandom::SeedFromClock() {
     // The seconds since midnight carry too little entropy to tell two quick
     // reseeds apart, so the fraction of the second takes part as well.
     engine_.seed(static_cast<uint64_t>(SecondsSinceMidnight() * 1e6));
+}
+
+std::string ClockRandom::SavedState() const {
+    std::ostringstream out;
+    out << engine_;
+    return out.str();
+}
+
+void ClockRandom::RestoreState(const std::string& state) {
+    if (state.empty())
+        return;
+    std::istringstream in(state);
+    std::mt19937_64 engine;
+    // A text that is not a whole state leaves the source as it was.
+    if (in >> engine)
+        engine_ = engine;
 }
 
 } // namespace bw

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <random>
+#include <string>
 
 namespace bw {
 
@@ -15,6 +16,11 @@ public:
     virtual double Next() = 0;
     // Seeds again from the clock: the seconds since midnight.
     virtual void SeedFromClock() = 0;
+    // The whole state of the source as text, and putting such a text back:
+    // a position gone back to gets the numbers that followed it before. A
+    // source with nothing to keep gives an empty text and ignores one.
+    virtual std::string SavedState() const { return {}; }
+    virtual void RestoreState(const std::string&) {}
 };
 
 // The generator of the real game, the standard 64-bit Mersenne Twister;
@@ -28,6 +34,8 @@ public:
         return static_cast<double>(engine_() >> 11) * (1.0 / 9007199254740992.0);
     }
     void SeedFromClock() override;
+    std::string SavedState() const override;
+    void RestoreState(const std::string& state) override;
 
 private:
     std::mt19937_64 engine_;

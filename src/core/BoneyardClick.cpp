@@ -4,6 +4,8 @@
 #include "board/Text.h"
 #include "core/Matching.h"
 #include "core/PlayerTurn.h"
+#include "core/Hint.h"
+#include "core/Undo.h"
 #include "render/Views.h"
 
 namespace bw {
@@ -49,13 +51,18 @@ void DrawBoneyardSlot(Game& game, int slot) {
         return;
 
     if (s.PlayerCount >= HandLimit) {
+        // Refused on the player's turn, the draw hands the turn over.
+        if (s.GameStatus == StatusPlayerTurn)
+            StartPlayersMove(game);
         RefuseDrawAtLimit(game);
         return;
     }
+    StartPlayersMove(game);
     ++s.PlayerCount;
     TakeBoneyardSlot(s, s.PlayerDominos, s.PlayerCount, slot);
     DrawBoneyardStrip(game);
     DrawPlayerHand(game);
+    RefreshAdvice(game);
 }
 
 void BoneyardClick(Game& game) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/Matching.h"
 #include "core/PlayerTurn.h"
+#include "core/Undo.h"
 #include "opponent/RoundEnd.h"
 
 namespace bw {
@@ -12,16 +13,18 @@ void CantPlay(Game& game) {
     // or a second end inside the first.
     if (s.RoundEnding || s.GameStatus != StatusPlayerTurn)
         return;
-    s.PlayerCantPlay = False;
-    s.ComputerCantPlay = False;
 
     const int leftEnd = s.LeftEnd();
     const int rightEnd = s.RightEnd();
     // Refused silently while the player can play, or can still draw. A full
     // hand cannot draw, so it may pass although the boneyard holds dominoes.
-    if (HandFitsLine(s.PlayerDominos, s.PlayerCount, leftEnd, rightEnd))
-        return;
-    if (BoneyardHasDomino(s) && s.PlayerCount < HandLimit)
+    const bool refused = HandFitsLine(s.PlayerDominos, s.PlayerCount, leftEnd, rightEnd) ||
+                         (BoneyardHasDomino(s) && s.PlayerCount < HandLimit);
+    if (!refused)
+        StartPlayersMove(game);
+    s.PlayerCantPlay = False;
+    s.ComputerCantPlay = False;
+    if (refused)
         return;
 
     s.PlayerCantPlay = True;

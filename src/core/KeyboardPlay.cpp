@@ -2,6 +2,7 @@
 #include "core/KeyboardPlay.h"
 
 #include "board/Geometry.h"
+#include "core/Hint.h"
 #include "core/Opening.h"
 #include "core/PlayerTurn.h"
 #include "round/Round.h"
@@ -115,6 +116,12 @@ void PlayKeyPressed(Game& game, PlayKey key, int place, bool autoRepeat) {
         break;
     case PlayKey::CantPlay:
         CantPlay(game);
+        break;
+    case PlayKey::Hint:
+        ShowHint(game);
+        break;
+    case PlayKey::Undo:
+        UndoMove(game);
         break;
     }
 }

@@ -17,10 +17,13 @@ enum class PlayKey {
     PlayRight,      // the chosen domino on the right end (or as the set domino)
     Draw,           // a face-down domino: the pick, the draw of the hand, the boneyard
     CantPlay,       // "Can't Play"
+    Hint,           // which dominoes fit which end ("Hint")
+    Undo,           // the last move taken back ("Undo")
 };
 
 // One key press. A held key repeats only where repeating makes sense: moving
-// the choice. A held play or draw key acts once, as a double click plays once.
+// the choice. A held play or draw key acts once, as a double click plays once;
+// a held undo key takes back one move, not the round.
 void PlayKeyPressed(Game& game, PlayKey key, int place = 0, bool autoRepeat = false);
 
 } // namespace bw

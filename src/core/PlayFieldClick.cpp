@@ -3,6 +3,7 @@
 #include "board/Text.h"
 #include "core/Opening.h"
 #include "core/PlayerTurn.h"
+#include "core/Undo.h"
 #include "opponent/RoundEnd.h"
 #include "render/LineLayout.h"
 #include "render/Views.h"
@@ -78,6 +79,7 @@ void PlaySelected(Game& game, bool onLeft, bool onRight) {
 
     // Before the line exists a click anywhere lays the set domino.
     if (s.DominoLeftCount == 0) {
+        StartPlayersMove(game);
         PlayerLaysSetDomino(game, p, q);
         return;
     }
@@ -86,11 +88,15 @@ void PlaySelected(Game& game, bool onLeft, bool onRight) {
     // that fits the left end goes there.
     const int leftEnd = s.LeftEnd();
     const int rightEnd = s.RightEnd();
-    if (onLeft && Fits(p, q, leftEnd)) {
+    const bool toLeft = onLeft && Fits(p, q, leftEnd);
+    const bool toRight = !toLeft && onRight && Fits(p, q, rightEnd);
+    if (toLeft || toRight)
+        StartPlayersMove(game);
+    if (toLeft) {
         AppendEntry(s.DominoLeft, s.DominoLeftCount, p, q, leftEnd);
         TakeSelectedFromHand(game, p, q);
         LayLeftBranch(game);
-    } else if (onRight && Fits(p, q, rightEnd)) {
+    } else if (toRight) {
         AppendEntry(s.DominoRight, s.DominoRightCount, p, q, rightEnd);
         TakeSelectedFromHand(game, p, q);
         LayRightBranch(game);

@@ -4,6 +4,7 @@
 #include "board/Geometry.h"
 #include "board/HandWindowLayout.h"
 #include "board/Text.h"
+#include "core/Hint.h"
 #include "render/Painters.h"
 #include "render/Surface.h"
 #include "render/Views.h"
@@ -76,6 +77,34 @@ bool PrepareHandSurface(Game& game, int count) {
     return !hand.ShowsNothing();
 }
 
+// The hint's marks lie in the strip below the dominoes, which nothing else
+// draws on: a choice drawn pressed in or a domino drawn again leaves them.
+constexpr double MarkMiddlePx = HandTop + HandBoneHeightPx + 4;
+constexpr Rgb MarkColor{0, 0, 160};
+
+// A solid arrowhead, five pixels high, from its base to its tip (to the left
+// when the tip is further left).
+void PaintMarkPoint(Surface& hand, double base, double tip) {
+    const double step = tip < base ? 2 : -2;
+    for (int dy = -2; dy <= 2; ++dy) {
+        const double y = MarkMiddlePx + dy;
+        hand.Line(tip + step * (dy < 0 ? -dy : dy), y, base, y, MarkColor);
+    }
+}
+
+void PaintMarks(Game& game, Surface& hand) {
+    const GameState& s = game.state;
+    hand.SetDrawWidth(1);
+    for (int i = 1; i <= s.PlayerCount; ++i) {
+        const EndsFitted ends = EndsFittedBy(s, i);
+        const double x = HandSlotX(i);
+        if ((ends & FitsLeft) != 0)
+            PaintMarkPoint(hand, x + 12, x + 4);
+        if ((ends & FitsRight) != 0)
+            PaintMarkPoint(hand, x + HandBoneWidthPx - 12, x + HandBoneWidthPx - 4);
+    }
+}
+
 void PaintHand(Game& game) {
     GameState& s = game.state;
     Surface& hand = game.host.GetSurface(SurfaceId::PicPlayer);
@@ -88,6 +117,8 @@ void PaintHand(Game& game) {
         s.DrawY += static_cast<float>(HandHalfHeightPx);
         DrawHalf(game, s.PlayerDominos[2][i]);
     }
+    if (game.hintShown)
+        PaintMarks(game, hand);
 }
 
 // The hand on a host someone watches: the surface, the window's width, the
@@ -131,6 +162,14 @@ void PaintPlayerHand(Game& game, int widthCount) {
     // A host no one watches has no surface to clear, no window to size and no
     // texts to show.
     s.DrawTarget = SurfaceId::None;
+}
+
+void PaintHintMarks(Game& game) {
+    if (!SurfacesShown(game))
+        return;
+    Surface& hand = game.host.GetSurface(SurfaceId::PicPlayer);
+    if (!hand.ShowsNothing())
+        PaintMarks(game, hand);
 }
 
 } // namespace bw

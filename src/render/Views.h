@@ -12,6 +12,10 @@ void ShowPickGrid(Game& game);
 // The player's hand as it stands (compacted, PlayerHandTotal worked out),
 // in a window as wide as a hand of `widthCount` needs.
 void PaintPlayerHand(Game& game, int widthCount);
+// The hint's marks under the dominoes of the hand that fit an open end: a
+// point to the left under one that fits the left end, to the right under one
+// that fits the right end. Drawn with the hand while the hint is shown.
+void PaintHintMarks(Game& game);
 // The computer's hand as it stands, face down in the strip, and its total.
 void PaintComputerHand(Game& game);
 void DrawStripSquare(Game& game, double x);

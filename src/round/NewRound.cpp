@@ -43,6 +43,9 @@ constexpr OrderedSet TheSet = MakeOrderedSet();
 void NewRound(Game& game) {
     GameState& s = game.state;
 
+    // A move of the round thrown away cannot be taken back in this one.
+    ForgetUndoPoints(game);
+
     ClearArray(s.DominoRight);
     ClearArray(s.DominoLeft);
     ClearArray(s.PlayerDominos);

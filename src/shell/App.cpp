@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/App.h"
 #include "board/HandWindowLayout.h"
+#include "core/Hint.h"
 #include "core/PlayerTurn.h"
 #include "core/Startup.h"
 #include "kit/Fonts.h"
@@ -93,6 +94,16 @@ App::App(AppOptions options)
     QObject::connect(strip, &SurfaceWidget::mouseMoved,
                      [&s](double x, double) { s.BoneyardMouseX = x; });
     QObject::connect(strip, &SurfaceWidget::clicked, [this] { BoneyardClick(*game_); });
+
+    // A prompt to click a domino that the player cannot follow is followed,
+    // a while later, by what to do instead. The wait starts again whenever
+    // the prompt changes; it never holds the game up.
+    auto* advice = new QTimer(playField_.get());
+    advice->setSingleShot(true);
+    advice->setInterval(AdviceDelayMs);
+    QObject::connect(playField_.get(), &FrmDominos::promptChanged, advice,
+                     qOverload<>(&QTimer::start));
+    QObject::connect(advice, &QTimer::timeout, [this] { AdviseIfStuck(*game_); });
 
     // The game from the keyboard, in either game window.
     auto* keys = new PlayKeyFilter(*game_, hand_.get());

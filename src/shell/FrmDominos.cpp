@@ -87,6 +87,8 @@ void FrmDominos::SetPanelText(int panel, const QString& text) {
     panels_[panel - 1]->setText(text);
     if (panel == 2 || panel == 3)
         LayOutStatusBar();
+    if (panel == 1)
+        emit promptChanged();
 }
 
 void FrmDominos::LayOutStatusBar() {

@@ -31,6 +31,10 @@ public:
     // What closing the window by the desktop's means runs; the window stays.
     void SetOnClose(std::function<void()> onClose) { onClose_ = std::move(onClose); }
 
+signals:
+    // Panel 1, the prompt, was given a text.
+    void promptChanged();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

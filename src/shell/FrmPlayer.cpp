@@ -3,6 +3,7 @@
 
 #include "board/Game.h"
 #include "board/HandWindowLayout.h"
+#include "core/Hint.h"
 #include "core/PlayerTurn.h"
 #include "kit/Fonts.h"
 #include "kit/OwnerWindow.h"
@@ -160,6 +161,8 @@ HandCommands HandCommands::Real() {
     // The settings dialog follows the game windows, which the App hands it.
     c.CantPlay = bw::CantPlay;
     c.ToolBar = ToolBarCommand;
+    c.Hint = ShowHint;
+    c.Undo = UndoMove;
     c.Exit = ExitCommand;
     return c;
 }
@@ -257,7 +260,11 @@ void FrmPlayer::BuildMenus() {
             run(&HandCommands::ChangeConditions));
     AddItem(game, "mnuCantPlay", QStringLiteral("Can't Play"), run(&HandCommands::CantPlay));
     AddItem(game, "mnuToolBar", QStringLiteral("Tool Bar"), run(&HandCommands::ToolBar));
+    // The keys are shown beside the captions; the game window takes them.
+    AddItem(game, "mnuHint", QStringLiteral("Hint\tH"), run(&HandCommands::Hint));
+    AddItem(game, "mnuUndo", QStringLiteral("Undo\tCtrl+Z"), run(&HandCommands::Undo));
     AddItem(game, "mnuExit", QStringLiteral("&Exit"), run(&HandCommands::Exit));
+    connect(game, &QMenu::aboutToShow, this, [this] { UpdateHintAndUndo(); });
 
     QMenu* help = new QMenu(QStringLiteral("&Help"), this);
     menus_[1] = help;
@@ -355,6 +362,11 @@ QMenuBar* FrmPlayer::MenuBar() {
 QAction* FrmPlayer::MenuItem(const QString& name) const {
     const auto it = items_.find(name);
     return it == items_.end() ? nullptr : it->second;
+}
+
+void FrmPlayer::UpdateHintAndUndo() {
+    items_[QStringLiteral("mnuHint")]->setEnabled(CanHint(game_));
+    items_[QStringLiteral("mnuUndo")]->setEnabled(CanUndo(game_));
 }
 
 void FrmPlayer::RunMenuItem(const QString& name) {

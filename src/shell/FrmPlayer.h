@@ -34,6 +34,8 @@ struct HandCommands {
     std::function<void(Game&)> ChangeConditions;
     std::function<void(Game&)> CantPlay;
     std::function<void(Game&)> ToolBar;
+    std::function<void(Game&)> Hint;
+    std::function<void(Game&)> Undo;
     std::function<void(Game&)> Exit;
 
     static HandCommands Real();
@@ -77,6 +79,9 @@ public:
 
     // A menu item by its name (mnuOpenGame, ...), or nullptr.
     QAction* MenuItem(const QString& name) const;
+    // Greys "Hint" and "Undo" when they cannot run now (the game waits, a
+    // round ends, nothing to take back); done as the menu opens.
+    void UpdateHintAndUndo();
     // The toolbar button at a place of the table, 1..9.
     QAction* ToolbarAction(int button);
     // A toolbar click: the key is compared with the keys of the buttons in

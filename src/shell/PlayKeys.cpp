@@ -9,9 +9,11 @@ namespace bw {
 std::optional<GameKey> GameKeyFor(const QKeyEvent& event) {
     const Qt::KeyboardModifiers held =
         event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const int key = event.key();
+    if (held == Qt::ControlModifier && key == Qt::Key_Z)
+        return GameKey{PlayKey::Undo};
     if (held != Qt::NoModifier)
         return std::nullopt;
-    const int key = event.key();
     if (key >= Qt::Key_1 && key <= Qt::Key_9)
         return GameKey{PlayKey::ChooseDomino, key - Qt::Key_0};
     switch (key) {
@@ -29,6 +31,8 @@ std::optional<GameKey> GameKeyFor(const QKeyEvent& event) {
         return GameKey{PlayKey::Draw};
     case Qt::Key_C:
         return GameKey{PlayKey::CantPlay};
+    case Qt::Key_H:
+        return GameKey{PlayKey::Hint};
     default:
         return std::nullopt;
     }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keys of the game, read from the two game windows and handed to the
-// keyboard rule. Only plain keys count: a key held with Ctrl, Alt or Meta
-// belongs to the menus and the window system.
+// keyboard rule. Only plain keys count, and Ctrl+Z for "Undo": any other key
+// held with Ctrl, Alt or Meta belongs to the menus and the window system.
 #pragma once
 
 #include "core/KeyboardPlay.h"
@@ -19,7 +19,8 @@ struct GameKey {
 };
 
 // 1-9 and 0 (the tenth) choose a domino, Left and Right move the choice, L and
-// R play on the left and right end, D draws, C says "Can't Play".
+// R play on the left and right end, D draws, C says "Can't Play", H gives the
+// hint and Ctrl+Z takes the last move back.
 std::optional<GameKey> GameKeyFor(const QKeyEvent& event);
 
 // Watches a game window for the game's keys. A window that is disabled (the

@@ -46,6 +46,8 @@ void PutOpenedGameInPlace(Game& game, OpenedGame& opened) {
     Host& host = game.host;
     GameState& s = game.state;
     s = std::move(opened.state);
+    // The moves of the game that was on cannot be taken back in this one.
+    ForgetUndoPoints(game);
     host.SetCaption(HandPanel::LBLPlayerSelected, opened.hand.PlayerSelected);
     host.SetCaption(HandPanel::LBLComputerSelected, opened.hand.ComputerSelected);
     host.SetCaption(HandPanel::LBLPlayerScore, opened.hand.PlayerScore);

@@ -59,8 +59,11 @@ def find_hand_panel(screen):
         return (HAND_PANEL, left, y, right - left, bottom - y, "Bonewick")
     return None
 
-# Items of the "&Game Conditions" menu, in order.
-GAME_MENU = ["Open", "Save", "Restart", "Change", "Can't Play", "Tool Bar", "Exit"]
+# Items of the "&Game Conditions" menu, in order. "Hint" and "Undo" are grey
+# whenever they cannot run, and the arrow keys pass over a grey item: "Exit",
+# after them, is reached from the bottom instead.
+GAME_MENU = ["Open", "Save", "Restart", "Change", "Can't Play", "Tool Bar", "Hint", "Undo",
+             "Exit"]
 
 
 class Person:
@@ -244,8 +247,11 @@ class Person:
         self.wait_for('the menu "Game Conditions"',
                       lambda: [v for v in self.windows() if v[0] not in before], timeout=5)
         time.sleep(0.1)
-        for _ in range(GAME_MENU.index(item) + 1):
-            self.x.key("Down", settle=0.05)
+        if item == GAME_MENU[-1]:
+            self.x.key("Up", settle=0.05)  # from no item, Up goes to the last
+        else:
+            for _ in range(GAME_MENU.index(item) + 1):
+                self.x.key("Down", settle=0.05)
         self.x.key("Return")
 
     def file_dialog(self, title, path):

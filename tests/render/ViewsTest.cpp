@@ -215,6 +215,29 @@ TEST(PlayerHand, DrawsEachDominoUprightFourPixelsApart) {
     EXPECT_EQ(b.s.DrawTarget, SurfaceId::None);
 }
 
+TEST(PlayerHand, TheHintMarksTheEndsEachDominoFitsBelowIt) {
+    Board b;
+    b.s.GameStatus = StatusPlayerTurn;
+    test::SetLine(b.s, 2, 5);
+    // Fits the left end, neither, both, the right end.
+    test::SetPlayerHand(b.s, {{2, 6}, {3, 3}, {2, 5}, {5, 0}});
+    const bool left[] = {true, false, true, false};
+    const bool right[] = {false, false, true, true};
+    b.game.hintShown = true;
+    DrawPlayerHand(b.game);
+    const auto& h = b.host.hand;
+    for (int i = 1; i <= 4; ++i) {
+        SCOPED_TRACE(i);
+        const int x = 2 + 34 * (i - 1);
+        EXPECT_EQ(CountOther(h, x, 65, x + 14, 69, StripBackground) > 0, left[i - 1]);
+        EXPECT_EQ(CountOther(h, x + 15, 65, x + 29, 69, StripBackground) > 0, right[i - 1]);
+    }
+    // Gone with the next drawing of the hand once the hint is over.
+    b.game.hintShown = false;
+    DrawPlayerHand(b.game);
+    EXPECT_EQ(CountOther(h, 0, 65, 241, 69, StripBackground), 0);
+}
+
 TEST(PlayerHand, EmptyHandShowsAnEmptySurfaceAndAnEmptyScore) {
     Board b;
     GiveHand(b.s, 3);

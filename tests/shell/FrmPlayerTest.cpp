@@ -99,6 +99,8 @@ protected:
         commands.ChangeConditions = record("ChangeConditions");
         commands.CantPlay = record("CantPlay");
         commands.ToolBar = record("ToolBar");
+        commands.Hint = record("Hint");
+        commands.Undo = record("Undo");
         commands.Exit = [this](Game&) {
             ran.push_back("Exit");
             viewerOpenAtExit = hand.HelpSystem().ViewerOpen();
@@ -157,6 +159,8 @@ TEST_F(FrmPlayerTest, MenuTreeHasEveryCaptionInOrder) {
         {"mnuChangePlayingConditions", "&Change The Playing Conditions"},
         {"mnuCantPlay", "Can't Play"},
         {"mnuToolBar", "Tool Bar"},
+        {"mnuHint", "Hint\tH"},
+        {"mnuUndo", "Undo\tCtrl+Z"},
         {"mnuExit", "&Exit"},
     };
     const MenuEntry helpMenu[] = {
@@ -262,6 +266,40 @@ TEST_F(FrmPlayerTest, OpeningAGameSavedOnTheComputersTurnPlaysThatTurn) {
     EXPECT_EQ(s.ComputerCount, 1) << "the computer lays 5-6 on the 5";
     EXPECT_EQ(s.RightEnd(), 6);
     EXPECT_EQ(s.GameStatus, StatusPlayerTurn);
+}
+
+TEST_F(FrmPlayerTest, HintAndUndoAreGreyedUntilTheyCanRun) {
+    ASSERT_TRUE(Activate(&hand));
+    // Before any round there is nothing to hint at and nothing to take back:
+    // the menu opens with both grey, and a click on them runs nothing.
+    QMenuBar* bar = hand.MenuBar();
+    QMenu* menu = bar->actions()[0]->menu();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 2000));
+    for (const char* item : {"mnuHint", "mnuUndo"}) {
+        QAction* action = hand.MenuItem(QString::fromLatin1(item));
+        EXPECT_FALSE(action->isEnabled()) << item;
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    }
+    EXPECT_TRUE(ran.empty());
+    menu->close();
+    // The player's turn on a line, one move made.
+    GameState& s = game.state;
+    s.GameStatus = StatusPlayerTurn;
+    s.DominoLeftCount = s.DominoRightCount = 1;
+    game.undo.points.emplace_back();
+    for (const auto& [item, command] :
+         {std::pair{"mnuHint", "Hint"}, std::pair{"mnuUndo", "Undo"}}) {
+        ran.clear();
+        ClickMenuItem(hand, item);
+        EXPECT_TRUE(hand.MenuItem(QString::fromLatin1(item))->isEnabled()) << item;
+        EXPECT_EQ(ran, std::vector<std::string>{command}) << item;
+    }
+    // A round being ended takes neither.
+    s.RoundEnding = true;
+    hand.UpdateHintAndUndo();
+    EXPECT_FALSE(hand.MenuItem(QStringLiteral("mnuHint"))->isEnabled());
+    EXPECT_FALSE(hand.MenuItem(QStringLiteral("mnuUndo"))->isEnabled());
 }
 
 TEST_F(FrmPlayerTest, DiagnosticItemsShowTheirViewsInAPlainMessageBox) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game's keys in the real windows, and what assistive technology reads.
 #include "board/Geometry.h"
+#include "core/Hint.h"
 #include "core/PlayerTurn.h"
 #include "render/Views.h"
 #include "shell/App.h"
@@ -93,6 +94,35 @@ TEST_F(QtKeyboardTest, NoKeyActsWhileTheWindowsAreLockedNorWithCtrlOrAlt) {
     QTest::keyClick(app.hand(), Qt::Key_1, Qt::AltModifier);
     EXPECT_EQ(s.PlayerCount, 3);
     EXPECT_EQ(s.PlayerHasClicked, False);
+}
+
+TEST_F(QtKeyboardTest, HAndCtrlZGiveTheHintAndTakeTheDrawBack) {
+    const QImage before = Hand();
+    app.host().SetStatus(1, YourTurnPrompt("Ann"));
+    QTest::keyClick(app.hand(), Qt::Key_H);
+    EXPECT_EQ(app.host().Status(1), std::string("Ann") + DrawAdvice);
+
+    QTest::keyClick(app.playField(), Qt::Key_D);
+    ASSERT_EQ(s.PlayerCount, 4);
+    // The last domino is drawn: now only "Can't Play" is left.
+    EXPECT_EQ(app.host().Status(1), std::string("Ann") + CantPlayAdvice);
+
+    QTest::keyClick(app.hand(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(s.PlayerCount, 3);
+    EXPECT_EQ(s.Boneyard[1][3], 6);
+    EXPECT_EQ(Hand(), before);
+    EXPECT_EQ(app.host().Status(1), std::string("Ann") + DrawAdvice);
+    // Nothing more to take back.
+    QTest::keyClick(app.hand(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(s.PlayerCount, 3);
+}
+
+TEST_F(QtKeyboardTest, ThePromptThatCannotBeFollowedIsFollowedByTheAdvice) {
+    app.host().SetStatus(1, YourTurnPrompt("Ann"));
+    // Shown first as it stands, it gives way to the advice a while later.
+    EXPECT_EQ(app.host().Status(1), YourTurnPrompt("Ann"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return app.host().Status(1) == std::string("Ann") + DrawAdvice; }, 10000));
 }
 
 QString Read(QWidget* widget, QAccessible::Text what) {

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Taking moves back. Each move of the player (a play, a draw, a pass) first
+// keeps the position it starts from; "Undo" goes back to the last one kept,
+// the computer's answer included. A position is the whole state of the round
+// together with what the windows show of it that the state does not hold: the
+// prompt and scores of the status bar, the captions of the hand window's
+// panels, and the random source, so that the boneyard and the computer's
+// draws stay as they were. Only the round under way can be gone back in: a
+// new round, a restart or an opened game forget every position kept.
+#pragma once
+
+#include "board/GameState.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace bw {
+
+struct Game;
+
+struct UndoPoint {
+    GameState state;
+    std::array<std::string, 3> status;   // status bar panels 1..3
+    std::array<std::string, 4> captions; // the hand window's panels, in HandPanel order
+    std::string random;                  // the random source, as it saves itself
+};
+
+struct UndoHistory {
+    std::vector<UndoPoint> points;
+};
+
+// Keeps the position a move of the player starts from. A host no one watches
+// keeps nothing: no one there can take a move back.
+void KeepUndoPoint(Game& game);
+// Whether "Undo" may run now: a position is kept, the player is to move, and
+// the game neither waits nor ends a round.
+bool CanUndo(const Game& game);
+// Goes back to the last position kept and shows it again in full. Does
+// nothing when CanUndo is false.
+void UndoMove(Game& game);
+// Every move of the player starts here, before it changes anything: the
+// position is kept, and the hint's marks go with the move.
+void StartPlayersMove(Game& game);
+// Forgets every position kept (a new round, an opened game).
+void ForgetUndoPoints(Game& game);
+
+} // namespace bw
