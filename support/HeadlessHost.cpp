@@ -81,7 +81,7 @@ RasterSurfaces::RasterSurfaces(HeadlessHost& host, int fieldWidthPx, int fieldHe
     : field(1.0, fieldWidthPx, fieldHeightPx), hand(1.0, 242, 70), strip(15.0, fieldWidthPx, 23),
       sample(1.0, 53, 84) {
     host.screenWidthTwips = fieldWidthPx * 15.0;
-    field.SetBackColor(PaletteColor(9));
+    field.SetBackColor(PaletteColor(PlayerSettings{}.PlayfieldColor));
     hand.SetBackColor(DesignedBackground);
     strip.SetBackColor(DesignedBackground);
     host.UseRasterSurfaces(field, hand, strip, sample);
