@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HeadlessHost.h"
 
+#include "board/Geometry.h"
+
 #include <cmath>
 
 namespace bw {
@@ -15,14 +17,8 @@ constexpr Rgb DesignedBackground{255, 224, 192};
 HeadlessHost::HeadlessHost(bool showsNothing)
     : showsNothing_(showsNothing), surfaces_{&none, &playField, &player, &boneyard, &showTheBone} {
     // The hand window as designed, toolbar shown, outer size as the rules set it.
-    rects[HandControl::FrmPlayer] = {2250, 4065, 4620, 2595};
-    rects[HandControl::Toolbar1] = {0, 0, 4620, 525};
-    rects[HandControl::LblPlayerName] = {870, 550, 1455, 195};
-    rects[HandControl::PicPlayer] = {480, 790, 3630, 1050};
-    rects[HandControl::LBLPlayerSelected] = {15, 840, 405, 330};
-    rects[HandControl::LBLComputerSelected] = {4185, 840, 405, 330};
-    rects[HandControl::LBLPlayerScore] = {30, 1455, 375, 330};
-    rects[HandControl::LBLComputerScore] = {4200, 1455, 375, 330};
+    for (HandControl control : HandControls)
+        rects[control] = DesignedRect(control);
 }
 
 void HeadlessHost::UseRasterSurfaces(RasterSurface& field, RasterSurface& hand,
@@ -63,10 +59,10 @@ void HeadlessHost::SetControlRect(HandControl control, const RectTwips& rect) {
     rects[control] = rect;
     if (control != HandControl::PicPlayer)
         return;
-    player.SetSize(rect.Width / 15, rect.Height / 15);
+    player.SetSize(rect.Width / TwipsPerPixel, rect.Height / TwipsPerPixel);
     if (rasterHand_ != nullptr)
-        rasterHand_->Resize(static_cast<int>(std::lround(rect.Width / 15)),
-                            static_cast<int>(std::lround(rect.Height / 15)));
+        rasterHand_->Resize(static_cast<int>(std::lround(rect.Width / TwipsPerPixel)),
+                            static_cast<int>(std::lround(rect.Height / TwipsPerPixel)));
 }
 
 Surface& HeadlessHost::GetSurface(SurfaceId id) {
@@ -78,10 +74,11 @@ void HeadlessHost::EndProgram() {
 }
 
 RasterSurfaces::RasterSurfaces(HeadlessHost& host, int fieldWidthPx, int fieldHeightPx)
-    : field(1.0, fieldWidthPx, fieldHeightPx), hand(1.0, 242, 70), strip(15.0, fieldWidthPx, 23),
-      sample(1.0, 53, 84) {
+    : field(1.0, fieldWidthPx, fieldHeightPx),
+      hand(1.0, static_cast<int>(NarrowHandWidthPx), static_cast<int>(HandSurfaceHeightPx)),
+      strip(15.0, fieldWidthPx, 23), sample(1.0, 53, 84) {
     host.screenWidthTwips = fieldWidthPx * 15.0;
-    field.SetBackColor(PaletteColor(9));
+    field.SetBackColor(PaletteColor(PlayerSettings{}.PlayfieldColor));
     hand.SetBackColor(DesignedBackground);
     strip.SetBackColor(DesignedBackground);
     host.UseRasterSurfaces(field, hand, strip, sample);

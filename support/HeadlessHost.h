@@ -32,7 +32,7 @@ public:
 
     // The surfaces, as designed: they draw nothing but have their sizes.
     NullSurface playField{640, 417};
-    NullSurface player{242, 70};
+    NullSurface player{NarrowHandWidthPx, HandSurfaceHeightPx};
     NullSurface boneyard{640 * 15, 345};
     NullSurface showTheBone{53, 84};
     NullSurface none;

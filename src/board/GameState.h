@@ -7,18 +7,12 @@
 // 0 are never used, and PlayerDominos[1][s] is the first half of slot s.
 #pragma once
 
+#include "core/Settings.h"
+
 #include <cstdint>
 #include <string>
 
 namespace bw {
-
-// Truth values are stored and saved as 16-bit -1/0, never as C++ bool, so a
-// test against -1 behaves as the stored files expect.
-constexpr int16_t True = -1;
-constexpr int16_t False = 0;
-constexpr int16_t Flag(bool b) {
-    return b ? True : False;
-}
 
 // A slot holding 7,7 is empty (taken, played or moved). A slot is tested by its
 // first half only: anything above 6 means empty.
@@ -51,7 +45,10 @@ enum : int16_t {
     StatusComputerTurn = 4,
 };
 
-struct GameState {
+// The player's settings (PlayAtExpertLevel, GameScore, GameDelay, the
+// colours, ...) are members too, inherited with their start-up values from
+// PlayerSettings (core/Settings.h).
+struct GameState : PlayerSettings {
     // --- Arrays: [column][slot], slots 1..28. ---
     int16_t PlayerDominos[3][Slots + 1] = {};   // 1 = first half, 2 = second half
     int16_t ComputerDominos[3][Slots + 1] = {}; // 1 = first half, 2 = second half
@@ -91,19 +88,6 @@ struct GameState {
     // --- Counters of the run. ---
     int GamesWon = 0;
     int16_t GamesLost = 0;
-
-    // --- Settings, stored per player. ---
-    int16_t PlayAtExpertLevel = False;
-    int16_t WinnerRestartsGame = False;
-    int16_t RecordTodaysGames = False;
-    int16_t GameScore = 0;
-    float GameDelay = 0.6f;
-    int16_t DominoDepth = 1;
-    int16_t PlayfieldColor = 9;
-    int16_t FaceColor = 7;
-    int16_t OutlineColor = 0;
-    int16_t SpotColor = 0;
-    int16_t ToolbarVisible = True;
 
     // --- Identity, drawing and result. ---
     std::string PlayerName; // at most 8 characters, proper-cased (UTF-8 in memory)

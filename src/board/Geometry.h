@@ -77,14 +77,76 @@ inline constexpr double HandSlotX(int slot) {
     return HandLeft + HandPitchPx * (slot - 1);
 }
 
+// The width of a hand surface with room for `count` dominoes. A hand of up to
+// seven is drawn on the narrow surface the window was designed with; a larger
+// one widens it.
+inline constexpr double HandSurfaceWidthPx(int count) {
+    return HandPitchPx * count + 4;
+}
+inline constexpr int DominoesInNarrowHand = 7;
+inline constexpr double NarrowHandWidthPx = HandSurfaceWidthPx(DominoesInNarrowHand); // 242
+inline constexpr double HandSurfaceHeightPx = 70;
+
 // --- The boneyard strip along the bottom of the play field, twips. ---
 inline constexpr double StripSquareTwips = 180;
 inline constexpr double StripPitchTwips = 230;
 // Fourteen squares: 13 pitches and one square.
 inline constexpr double BoneyardRowTwips = 13 * StripPitchTwips + StripSquareTwips;
 
-// --- Where the hand window stands, centred across the screen. ---
-inline constexpr double HandWindowPickTopTwips = 280 * TwipsPerPixel; // under the pick grid
-inline constexpr double HandWindowPlayTopTwips = 150 * TwipsPerPixel; // during the play
+// --- The hand window as designed, toolbar shown, twips. ---
+// The window's place on the screen and its outer size, and each control's
+// place in the window's client area.
+inline constexpr RectTwips DesignedRect(HandControl control) {
+    switch (control) {
+    case HandControl::FrmPlayer:
+        return {2250, 4065, 4620, 2595};
+    case HandControl::Toolbar1:
+        return {0, 0, 4620, 525};
+    case HandControl::LblPlayerName:
+        return {870, 550, 1455, 195};
+    case HandControl::PicPlayer:
+        return {480, 790, NarrowHandWidthPx * TwipsPerPixel, HandSurfaceHeightPx * TwipsPerPixel};
+    case HandControl::LBLPlayerSelected:
+        return {15, 840, 405, 330};
+    case HandControl::LBLComputerSelected:
+        return {4185, 840, 405, 330};
+    case HandControl::LBLPlayerScore:
+        return {30, 1455, 375, 330};
+    case HandControl::LBLComputerScore:
+        return {4200, 1455, 375, 330};
+    }
+    return {};
+}
+// Every control of the hand window and the window itself.
+inline constexpr HandControl HandControls[] = {
+    HandControl::FrmPlayer,      HandControl::Toolbar1,          HandControl::LblPlayerName,
+    HandControl::PicPlayer,      HandControl::LBLPlayerSelected, HandControl::LBLComputerSelected,
+    HandControl::LBLPlayerScore, HandControl::LBLComputerScore,
+};
+// The outer height includes the caption and the menu bar above the client
+// area: 690 twips, 46 pixels.
+inline constexpr double HandWindowFrameHeightTwips = 690;
+inline constexpr double HandWindowClientHeightTwips =
+    DesignedRect(HandControl::FrmPlayer).Height - HandWindowFrameHeightTwips; // 1905
+
+// The window is as wide as the hand's surface, the two panels on its left
+// (LBLPlayerSelected) and right (LBLComputerScore), and this allowance.
+inline constexpr double HandWindowWidthAllowanceTwips = 300;
+// A widened window keeps the right-hand panels as far from its right edge as
+// they stand from the right edge of a window this wide.
+inline constexpr double RightPanelsWindowWidthTwips = 4740;
+
+// --- Where the hand window stands. ---
+// Centred across the screen under the pick grid while the first player is
+// picked and the hands are drawn.
+inline constexpr double HandWindowPickTopTwips = 280 * TwipsPerPixel;
+// While a round is played (see HandWindowPlayingPlace): 150 px from the top;
+// the line of play is laid at fixed places inside the 640 px area the game
+// was drawn for and reaches as far right as LineReachRightPx; the window
+// keeps a margin from it where the screen has room.
+inline constexpr double HandWindowPlayingTopPx = 150;
+inline constexpr double LineAreaWidthPx = 640;
+inline constexpr double LineReachRightPx = 648;
+inline constexpr double HandWindowMarginPx = 16;
 
 } // namespace bw

@@ -18,19 +18,24 @@ void SetTop(Host& host, HandControl control, double top) {
     host.SetControlRect(control, rect);
 }
 
+// Puts a control back at its designed top, where it stands below a shown toolbar.
+void SetDesignedTop(Host& host, HandControl control) {
+    SetTop(host, control, DesignedRect(control).Top);
+}
+
 void ShowToolbarLayout(Game& game) {
     Host& host = game.host;
     host.SetToolbarShown(true);
     game.state.ToolbarVisible = True;
-    SetTop(host, HandControl::LblPlayerName, 550);
-    SetTop(host, HandControl::LBLPlayerSelected, 840);
-    SetTop(host, HandControl::LBLPlayerScore, 1455);
+    SetDesignedTop(host, HandControl::LblPlayerName);
+    SetDesignedTop(host, HandControl::LBLPlayerSelected);
+    SetDesignedTop(host, HandControl::LBLPlayerScore);
     SetTop(host, HandControl::LBLComputerSelected,
            host.ControlRect(HandControl::LBLPlayerSelected).Top);
     SetTop(host, HandControl::LBLComputerScore, host.ControlRect(HandControl::LBLPlayerScore).Top);
-    SetTop(host, HandControl::PicPlayer, 790);
+    SetDesignedTop(host, HandControl::PicPlayer);
     RectTwips window = host.ControlRect(HandControl::FrmPlayer);
-    window.Height = 2595;
+    window.Height = DesignedRect(HandControl::FrmPlayer).Height;
     host.SetControlRect(HandControl::FrmPlayer, window);
 }
 
@@ -65,18 +70,18 @@ void ToolBarCommand(Game& game) {
 
 RectTwips HandWindowPlayingPlace(double screenWidthTwips, double screenHeightTwips,
                                  RectTwips window) {
-    constexpr double TwipsPerPx = 15;
     // The window stands below its top on any screen the game runs on; the
     // height plays no part in the choice.
     (void)screenHeightTwips;
     const double atRightEdge = screenWidthTwips - window.Width;
-    window.Top = HandWindowPlayingTopPx * TwipsPerPx;
-    if (atRightEdge >= LineReachRightPx * TwipsPerPx)
-        window.Left = std::min((LineReachRightPx + HandWindowMarginPx) * TwipsPerPx, atRightEdge);
-    else if (atRightEdge >= LineAreaWidthPx * TwipsPerPx)
+    window.Top = HandWindowPlayingTopPx * TwipsPerPixel;
+    if (atRightEdge >= LineReachRightPx * TwipsPerPixel)
+        window.Left =
+            std::min((LineReachRightPx + HandWindowMarginPx) * TwipsPerPixel, atRightEdge);
+    else if (atRightEdge >= LineAreaWidthPx * TwipsPerPixel)
         window.Left = atRightEdge;
     else
-        window.Left = (LineAreaWidthPx * TwipsPerPx - window.Width) / 2;
+        window.Left = (LineAreaWidthPx * TwipsPerPixel - window.Width) / 2;
     return window;
 }
 

@@ -16,23 +16,20 @@ void CentreHandWindow(Host& host, double topTwips);
 // Moves the hand window back inside the screen; a minimised window stays.
 void KeepHandWindowOnScreen(Game& game);
 
-// Where the hand window stands while a round is played, 150 px from the top.
-// The line of play is laid at fixed places inside the 640 px area the game
-// was drawn for and can reach as far right as LineReachRightPx (a double
-// lying in the right climbing column, at any height from 80 to 414 px, so no
-// place above or below that column is free either). In order:
+// Where the hand window stands while a round is played, HandWindowPlayingTopPx
+// from the top. The line of play is laid at fixed places inside the
+// LineAreaWidthPx area the game was drawn for and can reach as far right as
+// LineReachRightPx (a double lying in the right climbing column, at any
+// height from 80 to 414 px, so no place above or below that column is free
+// either). In order:
 // - where the screen has room right of the whole line for the window as wide
-//   as it is now, it stands there, up to a margin from the line, and never
-//   covers it;
+//   as it is now, it stands there, up to HandWindowMarginPx from the line,
+//   and never covers it;
 // - else where it fits right of the 640 px area, it stands at the screen's
 //   right edge, over no more than the last pixels of such a double;
 // - else it stays centred on the 640 px area, inside the ring the line
 //   forms, as on the screen the game was drawn for.
-inline constexpr double HandWindowPlayingTopPx = 150;
-inline constexpr double LineAreaWidthPx = 640;
-inline constexpr double LineReachRightPx = 648;
-// Room between the line's reach and the window beside it, where there is.
-inline constexpr double HandWindowMarginPx = 16;
+// The numbers are the layout's, in core/Geometry.h.
 RectTwips HandWindowPlayingPlace(double screenWidthTwips, double screenHeightTwips,
                                  RectTwips window);
 // Moves the hand window to that place.

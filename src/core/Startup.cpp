@@ -26,17 +26,18 @@ void SetStripGeometry(GameState& s, const StripLabels& labels) {
 
 void SetStartValues(Game& game) {
     GameState& s = game.state;
+    const PlayerSettings startUp;
     SetStatus(game, 2, "");
     SetStatus(game, 3, "");
     SetDefaultAppearance(s);
-    s.GameScore = 0;
-    s.GameDelay = 0.6f;
+    s.GameScore = startUp.GameScore;
+    s.GameDelay = startUp.GameDelay;
     s.PlayerCantPlay = False;
     s.ComputerCantPlay = False;
     s.GamesWon = 0;
     s.GamesLost = 0;
     NewRound(game);
-    s.ToolbarVisible = True;
+    s.ToolbarVisible = startUp.ToolbarVisible;
 }
 
 } // namespace bw

@@ -16,11 +16,12 @@ Rgb PaletteColor(int index) {
 }
 
 void SetDefaultAppearance(GameState& s) {
-    s.SpotColor = 0;
-    s.OutlineColor = 0;
-    s.FaceColor = 7;
-    s.PlayfieldColor = 9;
-    s.DominoDepth = 1;
+    const PlayerSettings startUp;
+    s.SpotColor = startUp.SpotColor;
+    s.OutlineColor = startUp.OutlineColor;
+    s.FaceColor = startUp.FaceColor;
+    s.PlayfieldColor = startUp.PlayfieldColor;
+    s.DominoDepth = startUp.DominoDepth;
 }
 
 } // namespace bw

@@ -13,17 +13,12 @@ namespace bw {
 
 namespace {
 
-constexpr double NarrowHandPx = 242;
-constexpr int DominoesInNarrowHand = 7;
-constexpr double FrameAllowanceTwips = 300;
-// The right-hand panels keep their distance from the window's right edge.
-constexpr double DesignWindowWidthTwips = 4740;
-constexpr double ComputerSelectedLeftTwips = 4185;
-constexpr double ComputerScoreLeftTwips = 4200;
+constexpr double ComputerSelectedLeftTwips = DesignedRect(HandControl::LBLComputerSelected).Left;
+constexpr double ComputerScoreLeftTwips = DesignedRect(HandControl::LBLComputerScore).Left;
 
 double HandWindowWidth(Host& host, double pictureWidth) {
     return pictureWidth + host.ControlRect(HandControl::LBLPlayerSelected).Width +
-           host.ControlRect(HandControl::LBLComputerScore).Width + FrameAllowanceTwips;
+           host.ControlRect(HandControl::LBLComputerScore).Width + HandWindowWidthAllowanceTwips;
 }
 
 void SetLeft(Host& host, HandControl control, double left) {
@@ -43,23 +38,24 @@ void SetWidth(Host& host, HandControl control, double width) {
 void SizeHandWindow(Game& game, int count) {
     Host& host = game.host;
     const double pictureTwips = host.ControlRect(HandControl::PicPlayer).Width;
-    const double needPx = HandPitchPx * count + 4;
+    const double needPx = HandSurfaceWidthPx(count);
     if (count > DominoesInNarrowHand && pictureTwips / TwipsPerPixel < needPx) {
         // The surface only ever grows here.
         SetWidth(host, HandControl::PicPlayer, needPx * TwipsPerPixel);
         const double window = HandWindowWidth(host, needPx * TwipsPerPixel);
         SetWidth(host, HandControl::FrmPlayer, window);
         SetLeft(host, HandControl::LBLComputerSelected,
-                window - DesignWindowWidthTwips + ComputerSelectedLeftTwips);
+                window - RightPanelsWindowWidthTwips + ComputerSelectedLeftTwips);
         SetLeft(host, HandControl::LBLComputerScore,
-                window - DesignWindowWidthTwips + ComputerScoreLeftTwips);
+                window - RightPanelsWindowWidthTwips + ComputerScoreLeftTwips);
         SetLeft(host, HandControl::LblPlayerName,
                 (window - host.ControlRect(HandControl::LblPlayerName).Width) / 2);
         KeepHandWindowOnScreen(game);
     }
     if (count <= DominoesInNarrowHand) {
-        SetWidth(host, HandControl::PicPlayer, NarrowHandPx * TwipsPerPixel);
-        SetWidth(host, HandControl::FrmPlayer, HandWindowWidth(host, NarrowHandPx * TwipsPerPixel));
+        SetWidth(host, HandControl::PicPlayer, NarrowHandWidthPx * TwipsPerPixel);
+        SetWidth(host, HandControl::FrmPlayer,
+                 HandWindowWidth(host, NarrowHandWidthPx * TwipsPerPixel));
         SetLeft(host, HandControl::LblPlayerName,
                 (host.HandWindowInnerWidth() - host.ControlRect(HandControl::LblPlayerName).Width) /
                     2);

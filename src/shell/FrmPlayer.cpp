@@ -28,12 +28,7 @@ namespace bw {
 
 namespace {
 
-constexpr double ToolbarHeightTwips = 525;
-// The outer sizes the layouts give (2595 twips high with the toolbar) include
-// the caption and the menu bar above the 1905 twips high client: 690 twips,
-// 46 pixels. The window draws its own caption, as high as is left of these
-// once the menu bar has its height, so the outer size is the layouts' own.
-constexpr double DesignFrameHeightTwips = 690;
+constexpr double ToolbarHeightTwips = DesignedRect(HandControl::Toolbar1).Height;
 // The title bar's colours: the classic dark blue with white text.
 const QColor CaptionBlue(0, 0, 128);
 constexpr int ToolbarImagePx = 24;
@@ -44,12 +39,16 @@ constexpr const char* DiagnosticItems[] = {
     "mnuGameStstus", "mnuPlayerDominos",
 };
 
-QLabel* MakePanel(QWidget* parent, const char* name, double left, double top, double width,
-                  double height) {
+QRect DesignedPxRect(HandControl control) {
+    const RectTwips r = DesignedRect(control);
+    return PxRect(r.Left, r.Top, r.Width, r.Height);
+}
+
+QLabel* MakePanel(QWidget* parent, const char* name, HandControl control) {
     auto* panel = new QLabel(parent);
     panel->setObjectName(QString::fromLatin1(name));
     StylePanel3D(panel, QFrame::Sunken, true);
-    panel->setGeometry(PxRect(left, top, width, height));
+    panel->setGeometry(DesignedPxRect(control));
     return panel;
 }
 
@@ -198,28 +197,29 @@ FrmPlayer::FrmPlayer(Game& game, QWidget* parent)
     lblPlayerName_->setObjectName(QStringLiteral("LblPlayerName"));
     lblPlayerName_->setFont(SansSerif(8.25, true));
     lblPlayerName_->setAttribute(Qt::WA_TranslucentBackground);
-    lblPlayerName_->setGeometry(PxRect(870, 550, 1455, 195));
+    lblPlayerName_->setGeometry(DesignedPxRect(HandControl::LblPlayerName));
     lblPlayerName_->adjustSize(); // sized to its text
 
     picPlayer_ = new SurfaceWidget(1.0, client_);
     picPlayer_->setObjectName(QStringLiteral("PicPlayer"));
-    picPlayer_->setGeometry(PxRect(480, 790, 3630, 1050));
+    picPlayer_->setGeometry(DesignedPxRect(HandControl::PicPlayer));
     picPlayer_->surface().SetBackColor(Rgb{255, 224, 192});
     picPlayer_->surface().SetDrawWidth(2);
 
-    panels_[0] = MakePanel(client_, "LBLPlayerSelected", 15, 840, 405, 330);
-    panels_[1] = MakePanel(client_, "LBLComputerSelected", 4185, 840, 405, 330);
-    panels_[2] = MakePanel(client_, "LBLPlayerScore", 30, 1455, 375, 330);
-    panels_[3] = MakePanel(client_, "LBLComputerScore", 4200, 1455, 375, 330);
+    panels_[0] = MakePanel(client_, "LBLPlayerSelected", HandControl::LBLPlayerSelected);
+    panels_[1] = MakePanel(client_, "LBLComputerSelected", HandControl::LBLComputerSelected);
+    panels_[2] = MakePanel(client_, "LBLPlayerScore", HandControl::LBLPlayerScore);
+    panels_[3] = MakePanel(client_, "LBLComputerScore", HandControl::LBLComputerScore);
 
     BuildMenus();
 
     // The menu bar is measured when the window is first shown (see event());
     // until then the caption takes the whole frame's height.
-    client_->setGeometry(0, FrameHeightPx(), Px(4620), Px(1905));
-    caption_->setGeometry(0, 0, Px(4620), FrameHeightPx());
-    setFixedSize(Px(4620), FrameHeightPx() + Px(1905));
-    move(Px(2250), Px(4065));
+    const RectTwips designed = DesignedRect(HandControl::FrmPlayer);
+    client_->setGeometry(0, FrameHeightPx(), Px(designed.Width), Px(HandWindowClientHeightTwips));
+    caption_->setGeometry(0, 0, Px(designed.Width), FrameHeightPx());
+    setFixedSize(Px(designed.Width), FrameHeightPx() + Px(HandWindowClientHeightTwips));
+    move(Px(designed.Left), Px(designed.Top));
 
     // The pointer's last place over the hand is what a click selects.
     connect(picPlayer_, &SurfaceWidget::mouseMoved, this, [this](double x, double y) {
@@ -467,8 +467,12 @@ int FrmPlayer::MenuHeight() {
     return menuMeasured_ ? std::min(MenuBar()->sizeHint().height(), FrameHeightPx() - 8) : 0;
 }
 
+// The outer sizes the layouts give include the caption and the menu bar above
+// the client (HandWindowFrameHeightTwips). The window draws its own caption,
+// as high as is left of these once the menu bar has its height, so the outer
+// size is the layouts' own.
 int FrmPlayer::FrameHeightPx() {
-    return Px(DesignFrameHeightTwips);
+    return Px(HandWindowFrameHeightTwips);
 }
 
 int FrmPlayer::CaptionHeight() {

@@ -281,7 +281,7 @@ void FrmTab1::BuildGameDelay(QWidget* page) {
     QLabel* panel = MakePanel3D(page, "SSPanel9", QString(), 390, at(870), 4590, 1590);
     slider1_ = new QSlider(Qt::Horizontal, panel);
     slider1_->setObjectName(QStringLiteral("Slider1"));
-    slider1_->setRange(0, 25);
+    slider1_->setRange(0, DelaySliderLast);
     slider1_->setSingleStep(1);
     slider1_->setPageStep(5);
     slider1_->setTickPosition(QSlider::TicksBelow);
@@ -320,15 +320,15 @@ void FrmTab1::ConnectChoices() {
         });
     };
     for (int i = 0; i < ScoreChoices; ++i)
-        choose(optScore_[i], [this, i] { ChangeGameScore(game_, ScoreChoiceValues[i]); });
+        choose(optScore_[i], [this, i] { ChangeGameScore(game_, GameScoreChoices[i]); });
     choose(optWinnerRestarts_, [&s] { s.WinnerRestartsGame = True; });
     choose(optEachRestarts_, [&s] { s.WinnerRestartsGame = False; });
     choose(optYesRecord_, [&s] { s.RecordTodaysGames = True; });
     choose(optNoRecord_, [&s] { s.RecordTodaysGames = False; });
     choose(optExpert_, [&s] { s.PlayAtExpertLevel = True; });
     choose(optNovice_, [&s] { s.PlayAtExpertLevel = False; });
-    choose(optDepth1_, [&s] { s.DominoDepth = 1; });
-    choose(optDepth2_, [&s] { s.DominoDepth = 2; });
+    choose(optDepth1_, [&s] { s.DominoDepth = NarrowDominoDepth; });
+    choose(optDepth2_, [&s] { s.DominoDepth = WideDominoDepth; });
     connect(slider1_, &QSlider::valueChanged, this, [this, &s](int position) {
         if (settingSlider_)
             return;
@@ -442,9 +442,9 @@ void FrmTab1::SetSliderFromDelay() {
 }
 
 void FrmTab1::ChooseDepthOption() {
-    if (game_.state.DominoDepth == 1)
+    if (game_.state.DominoDepth == NarrowDominoDepth)
         optDepth1_->setChecked(true);
-    else if (game_.state.DominoDepth == 2)
+    else if (game_.state.DominoDepth == WideDominoDepth)
         optDepth2_->setChecked(true);
 }
 

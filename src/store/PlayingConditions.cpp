@@ -6,27 +6,21 @@ namespace bw {
 
 int ScoreChoiceOf(int16_t gameScore) {
     for (int i = 0; i < ScoreChoices; ++i)
-        if (gameScore == ScoreChoiceValues[i])
+        if (gameScore == GameScoreChoices[i])
             return i;
     return -1;
 }
 
 int DelaySliderPosition(float delay) {
-    return RoundToInteger(5.0f * delay);
+    return RoundToInteger(static_cast<float>(DelayStepsPerSecond) * delay);
 }
 
 float DelayOfSliderPosition(int position) {
-    return static_cast<float>(position) / 5.0f;
+    return static_cast<float>(position) / static_cast<float>(DelayStepsPerSecond);
 }
 
 ConditionsAtOpening TakeConditionsAtOpening(const GameState& s) {
-    ConditionsAtOpening opening;
-    opening.GameDelay = s.GameDelay;
-    opening.PlayfieldColor = s.PlayfieldColor;
-    opening.FaceColor = s.FaceColor;
-    opening.OutlineColor = s.OutlineColor;
-    opening.SpotColor = s.SpotColor;
-    return opening;
+    return s;
 }
 
 void RestoreDelay(GameState& s, const ConditionsAtOpening& opening) {

@@ -5,12 +5,14 @@
 #pragma once
 
 #include "board/GameState.h"
+#include "core/Settings.h"
+
+#include <iterator>
 
 namespace bw {
 
-// The score options in their order: a game per round, then 100 to 400.
-inline constexpr int ScoreChoices = 5;
-inline constexpr int16_t ScoreChoiceValues[ScoreChoices] = {0, 100, 200, 300, 400};
+// The score options, one for each of GameScoreChoices (core/Settings.h).
+inline constexpr int ScoreChoices = static_cast<int>(std::size(GameScoreChoices));
 // The option (0..4) that shows a GameScore, or -1 for any other value, which
 // leaves the options as they were.
 int ScoreChoiceOf(int16_t gameScore);
@@ -20,15 +22,13 @@ int ScoreChoiceOf(int16_t gameScore);
 int DelaySliderPosition(float delay);
 // The delay a slider position sets: fifths of a second.
 float DelayOfSliderPosition(int position);
+// The slider runs over the whole range of the delay, a step to each fifth.
+inline constexpr int DelaySliderLast = LongestGameDelaySeconds * DelayStepsPerSecond;
 
-// What the two Cancel buttons restore, taken at each showing of the dialog.
-struct ConditionsAtOpening {
-    float GameDelay = 0;
-    int16_t PlayfieldColor = 0;
-    int16_t FaceColor = 0;
-    int16_t OutlineColor = 0;
-    int16_t SpotColor = 0;
-};
+// What the two Cancel buttons restore: the settings as they stood at each
+// showing of the dialog. The delay's Cancel takes back only the delay, the
+// colours' Cancel only the four colours.
+using ConditionsAtOpening = PlayerSettings;
 ConditionsAtOpening TakeConditionsAtOpening(const GameState& s);
 void RestoreDelay(GameState& s, const ConditionsAtOpening& opening);
 void RestoreColors(GameState& s, const ConditionsAtOpening& opening);

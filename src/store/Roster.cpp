@@ -4,7 +4,6 @@
 #include "store/PlayerName.h"
 
 #include <bit>
-#include <cmath>
 #include <cstdint>
 
 namespace bw {
@@ -49,18 +48,6 @@ std::string TrimmedField(std::string_view field) {
     return TrimSpaces(field);
 }
 
-bool IsFlag(int16_t v) {
-    return v == True || v == False;
-}
-
-bool IsColor(int16_t v) {
-    return v >= 0 && v <= 15;
-}
-
-bool IsScore(int16_t v) {
-    return v == 0 || v == 100 || v == 200 || v == 300 || v == 400;
-}
-
 std::string RosterPath(const std::string& folder) {
     return PathIn(folder, RosterFileName);
 }
@@ -100,7 +87,7 @@ std::string EncodeRecord(const PlayerRecord& record) {
     name.resize(NameFieldWidth, ' ');
     out.replace(0, NameFieldWidth, name);
     PutLittleEndian(out, DateOffset, std::bit_cast<uint64_t>(record.RecordDate));
-    const StoredSettings& s = record.Settings;
+    const PlayerSettings& s = record.Settings;
     PutInt16(out, WinnerRestartsGameOffset, s.WinnerRestartsGame);
     PutInt16(out, RecordTodaysGamesOffset, s.RecordTodaysGames);
     PutInt16(out, PlayAtExpertLevelOffset, s.PlayAtExpertLevel);
@@ -119,7 +106,7 @@ PlayerRecord DecodeRecord(std::string_view bytes) {
     PlayerRecord record;
     record.Name = TrimmedField(bytes.substr(0, NameFieldWidth));
     record.RecordDate = std::bit_cast<double>(GetLittleEndian<uint64_t>(bytes, DateOffset));
-    StoredSettings& s = record.Settings;
+    PlayerSettings& s = record.Settings;
     s.WinnerRestartsGame = GetInt16(bytes, WinnerRestartsGameOffset);
     s.RecordTodaysGames = GetInt16(bytes, RecordTodaysGamesOffset);
     s.PlayAtExpertLevel = GetInt16(bytes, PlayAtExpertLevelOffset);
@@ -163,44 +150,31 @@ std::string FormatRoster(const Roster& roster) {
     return out;
 }
 
-StoredSettings SettingsOf(const GameState& s) {
-    StoredSettings stored;
-    stored.WinnerRestartsGame = s.WinnerRestartsGame;
-    stored.RecordTodaysGames = s.RecordTodaysGames;
-    stored.PlayAtExpertLevel = s.PlayAtExpertLevel;
-    stored.GameScore = s.GameScore;
-    stored.GameDelay = s.GameDelay;
-    stored.DominoDepth = s.DominoDepth;
-    stored.PlayfieldColor = s.PlayfieldColor;
-    stored.FaceColor = s.FaceColor;
-    stored.OutlineColor = s.OutlineColor;
-    stored.SpotColor = s.SpotColor;
-    stored.ToolbarVisible = s.ToolbarVisible;
-    return stored;
+PlayerSettings SettingsOf(const GameState& s) {
+    return s;
 }
 
-void ApplyStoredSettings(GameState& s, const StoredSettings& stored) {
-    const StoredSettings startUp; // the values the game starts with
+void ApplyStoredSettings(GameState& s, const PlayerSettings& stored) {
+    const PlayerSettings startUp; // the values the game starts with
     auto pick = [](bool valid, auto value, auto fallback) { return valid ? value : fallback; };
-    s.WinnerRestartsGame = pick(IsFlag(stored.WinnerRestartsGame), stored.WinnerRestartsGame,
+    s.WinnerRestartsGame = pick(IsTruthValue(stored.WinnerRestartsGame), stored.WinnerRestartsGame,
                                 startUp.WinnerRestartsGame);
-    s.RecordTodaysGames =
-        pick(IsFlag(stored.RecordTodaysGames), stored.RecordTodaysGames, startUp.RecordTodaysGames);
-    s.PlayAtExpertLevel =
-        pick(IsFlag(stored.PlayAtExpertLevel), stored.PlayAtExpertLevel, startUp.PlayAtExpertLevel);
-    s.GameScore = pick(IsScore(stored.GameScore), stored.GameScore, startUp.GameScore);
-    const bool delayValid =
-        std::isfinite(stored.GameDelay) && stored.GameDelay >= 0.0f && stored.GameDelay <= 5.0f;
-    s.GameDelay = pick(delayValid, stored.GameDelay, startUp.GameDelay);
-    s.DominoDepth = pick(stored.DominoDepth == 1 || stored.DominoDepth == 2, stored.DominoDepth,
-                         startUp.DominoDepth);
+    s.RecordTodaysGames = pick(IsTruthValue(stored.RecordTodaysGames), stored.RecordTodaysGames,
+                               startUp.RecordTodaysGames);
+    s.PlayAtExpertLevel = pick(IsTruthValue(stored.PlayAtExpertLevel), stored.PlayAtExpertLevel,
+                               startUp.PlayAtExpertLevel);
+    s.GameScore = pick(IsGameScore(stored.GameScore), stored.GameScore, startUp.GameScore);
+    s.GameDelay = pick(IsGameDelay(stored.GameDelay), stored.GameDelay, startUp.GameDelay);
+    s.DominoDepth =
+        pick(IsDominoDepth(stored.DominoDepth), stored.DominoDepth, startUp.DominoDepth);
     s.PlayfieldColor =
-        pick(IsColor(stored.PlayfieldColor), stored.PlayfieldColor, startUp.PlayfieldColor);
-    s.FaceColor = pick(IsColor(stored.FaceColor), stored.FaceColor, startUp.FaceColor);
-    s.OutlineColor = pick(IsColor(stored.OutlineColor), stored.OutlineColor, startUp.OutlineColor);
-    s.SpotColor = pick(IsColor(stored.SpotColor), stored.SpotColor, startUp.SpotColor);
+        pick(IsColorIndex(stored.PlayfieldColor), stored.PlayfieldColor, startUp.PlayfieldColor);
+    s.FaceColor = pick(IsColorIndex(stored.FaceColor), stored.FaceColor, startUp.FaceColor);
+    s.OutlineColor =
+        pick(IsColorIndex(stored.OutlineColor), stored.OutlineColor, startUp.OutlineColor);
+    s.SpotColor = pick(IsColorIndex(stored.SpotColor), stored.SpotColor, startUp.SpotColor);
     s.ToolbarVisible =
-        pick(IsFlag(stored.ToolbarVisible), stored.ToolbarVisible, startUp.ToolbarVisible);
+        pick(IsTruthValue(stored.ToolbarVisible), stored.ToolbarVisible, startUp.ToolbarVisible);
 }
 
 PlayerList ListPlayers(const std::string& folder) {
@@ -262,7 +236,7 @@ std::string DeletePlayer(const std::string& folder, const std::string& name, Loc
 }
 
 std::string WritePlayerRecord(const std::string& folder, const std::string& name,
-                              const StoredSettings& settings, double newRecordDate,
+                              const PlayerSettings& settings, double newRecordDate,
                               LockWait& wait) {
     const auto stored = Utf8ToCp1252(name);
     if (!stored)

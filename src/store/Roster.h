@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The roster of players, "Characteristics.tat" in the game's folder: fixed
 // records of 55 bytes, record 1 reserved, one record per player from record 2
-// on, each holding the name and the eleven settings the player last used.
+// on, each holding the name and the eleven settings the player last used
+// (PlayerSettings, core/Settings.h).
 #pragma once
 
 #include "board/GameState.h"
@@ -23,27 +24,12 @@ inline constexpr size_t MaxRosterBytes = 16u << 20;
 inline constexpr size_t MaxRosterPlayers = MaxRosterBytes / RecordLength - 1;
 inline constexpr size_t NameFieldWidth = 23;
 
-// The eleven settings of a record, in the order of the record.
-struct StoredSettings {
-    int16_t WinnerRestartsGame = False;
-    int16_t RecordTodaysGames = False;
-    int16_t PlayAtExpertLevel = False;
-    int16_t GameScore = 0;
-    float GameDelay = 0.6f;
-    int16_t DominoDepth = 1;
-    int16_t PlayfieldColor = 9;
-    int16_t FaceColor = 7;
-    int16_t OutlineColor = 0;
-    int16_t SpotColor = 0;
-    int16_t ToolbarVisible = True;
-};
-
 struct PlayerRecord {
     // The name field as stored (Windows-1252), spaces at both ends trimmed.
     std::string Name;
     // Not used for players; carried unchanged whenever the record is rewritten.
     double RecordDate = 0;
-    StoredSettings Settings;
+    PlayerSettings Settings;
 };
 
 // Little-endian fields at fixed offsets, the name filled with spaces to 23.
@@ -65,11 +51,11 @@ Roster ParseRoster(std::string_view bytes);
 // partial record left as it was.
 std::string FormatRoster(const Roster& roster);
 
-// The settings of the game and of a record.
-StoredSettings SettingsOf(const GameState& s);
+// The settings of the game, as a record keeps them.
+PlayerSettings SettingsOf(const GameState& s);
 // Puts a record's settings into the game. A stored value outside its range
 // (a damaged or foreign record) brings back the start-up value of that setting.
-void ApplyStoredSettings(GameState& s, const StoredSettings& stored);
+void ApplyStoredSettings(GameState& s, const PlayerSettings& stored);
 
 // The roster operations on the folder's files. Each returns why it failed,
 // or an empty text.
@@ -82,7 +68,7 @@ struct PlayerList {
 PlayerList ListPlayers(const std::string& folder);
 
 struct PlayerLookup {
-    std::optional<StoredSettings> Settings; // nothing: a new player
+    std::optional<PlayerSettings> Settings; // nothing: a new player
     std::string Error;
 };
 // The first record whose trimmed name equals the name exactly.
@@ -104,6 +90,6 @@ std::string DeletePlayer(const std::string& folder, const std::string& name, Loc
 // rather than replaced by this record alone, and a new player is refused
 // when the roster already holds MaxRosterPlayers.
 std::string WritePlayerRecord(const std::string& folder, const std::string& name,
-                              const StoredSettings& settings, double newRecordDate, LockWait& wait);
+                              const PlayerSettings& settings, double newRecordDate, LockWait& wait);
 
 } // namespace bw

@@ -4,6 +4,7 @@
 #include "board/Rounding.h"
 #include "board/Text.h"
 #include "core/GamePoints.h"
+#include "core/Settings.h"
 #include "store/LineFormat.h"
 #include "store/PlayerName.h"
 #include "store/SavedGame.h"
@@ -19,10 +20,8 @@ namespace {
 
 constexpr double MinWindowTwips = -32768;
 constexpr double MaxWindowTwips = 32767;
-constexpr double MaxGameDelay = 5;
 constexpr long long MaxHandTotal = 32767;
 constexpr long long MaxSelectedValue = 12;
-constexpr long long MaxPaletteIndex = 15;
 constexpr long long MaxPoints = 32767;
 constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
 
@@ -264,19 +263,19 @@ bool ReadFile(LineReader& in, GameState& s, SavedHandWindow& hand) {
 
     // Line 2: the colours.
     if (!in.Next(4) ||
-        !in.WholeItem(0, 0, MaxPaletteIndex, "the colour of the faces", s.FaceColor) ||
-        !in.WholeItem(1, 0, MaxPaletteIndex, "the colour of the play field", s.PlayfieldColor) ||
-        !in.WholeItem(2, 0, MaxPaletteIndex, "the colour of the pips", s.SpotColor) ||
-        !in.WholeItem(3, 0, MaxPaletteIndex, "the colour of the outlines", s.OutlineColor))
+        !in.WholeItem(0, 0, HighestColorIndex, "the colour of the faces", s.FaceColor) ||
+        !in.WholeItem(1, 0, HighestColorIndex, "the colour of the play field", s.PlayfieldColor) ||
+        !in.WholeItem(2, 0, HighestColorIndex, "the colour of the pips", s.SpotColor) ||
+        !in.WholeItem(3, 0, HighestColorIndex, "the colour of the outlines", s.OutlineColor))
         return false;
 
     // Line 3: the level, the restart rule, the record setting and the score.
     if (!in.Next(4) || !in.TruthItem(0, "the level", s.PlayAtExpertLevel) ||
         !in.TruthItem(1, "who starts the next game", s.WinnerRestartsGame) ||
         !in.TruthItem(2, "recording the day's games", s.RecordTodaysGames) ||
-        !in.WholeItem(3, 0, 400, "the score of a game", s.GameScore))
+        !in.WholeItem(3, 0, HighestGameScore, "the score of a game", s.GameScore))
         return false;
-    if (s.GameScore % 100 != 0)
+    if (!IsGameScore(s.GameScore))
         return in.Fail("item 4, the score of a game must be 0, 100, 200, 300 or 400.");
 
     // Line 4: who could not play and who has drawn.
@@ -291,7 +290,7 @@ bool ReadFile(LineReader& in, GameState& s, SavedHandWindow& hand) {
     if (!in.Next(4) || !in.WholeItem(0, 0, Slots, "the selected domino", s.SelectedBone) ||
         !in.WholeItem(1, 0, Slots, "the computer's domino", s.ComputerBoneIndex) ||
         !in.TruthItem(2, "the selection", s.PlayerHasClicked) ||
-        !in.DecimalItem(3, 0, MaxGameDelay, "the delay", delay))
+        !in.DecimalItem(3, 0, LongestGameDelaySeconds, "the delay", delay))
         return false;
     s.GameDelay = static_cast<float>(delay);
     // Once the hands are drawn a selection names a domino of the hand; one
@@ -323,7 +322,8 @@ bool ReadFile(LineReader& in, GameState& s, SavedHandWindow& hand) {
     // Line 7: the branches and the depth.
     if (!in.Next(3) || !in.WholeItem(0, 0, Slots, "the left branch", s.DominoLeftCount) ||
         !in.WholeItem(1, 0, Slots, "the right branch", s.DominoRightCount) ||
-        !in.WholeItem(2, 1, 2, "the depth of the dominoes", s.DominoDepth))
+        !in.WholeItem(2, NarrowDominoDepth, WideDominoDepth, "the depth of the dominoes",
+                      s.DominoDepth))
         return false;
     // The set domino starts both branches: there is none before the player's
     // turn, and there is always one from then on.

@@ -36,7 +36,9 @@ bool SameBits(double a, double b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-bool SameSettings(const StoredSettings& a, const StoredSettings& b) {
+// Bit for bit, not PlayerSettings' ==: a record may hold any delay, not a
+// number too, and must read back exactly as it was stored.
+bool SameSettings(const PlayerSettings& a, const PlayerSettings& b) {
     return a.WinnerRestartsGame == b.WinnerRestartsGame &&
            a.RecordTodaysGames == b.RecordTodaysGames &&
            a.PlayAtExpertLevel == b.PlayAtExpertLevel && a.GameScore == b.GameScore &&
@@ -70,7 +72,7 @@ bool IsColor(int v) {
 
 // The settings in the game are always within their ranges; a stored value
 // within its range is taken as it stands.
-void CheckAppliedSettings(const StoredSettings& stored) {
+void CheckAppliedSettings(const PlayerSettings& stored) {
     GameState s;
     ApplyStoredSettings(s, stored);
     Check(IsFlag(s.WinnerRestartsGame) && IsFlag(s.RecordTodaysGames) &&
@@ -88,7 +90,7 @@ void CheckAppliedSettings(const StoredSettings& stored) {
     if (stored.GameDelay >= 0.0f && stored.GameDelay <= 5.0f)
         Check(SameBits(s.GameDelay, stored.GameDelay));
     // What the game stores is what it applies again.
-    const StoredSettings kept = SettingsOf(s);
+    const PlayerSettings kept = SettingsOf(s);
     GameState again;
     ApplyStoredSettings(again, kept);
     Check(SameSettings(SettingsOf(again), kept));
@@ -167,7 +169,7 @@ void CheckFileOperations(std::string_view bytes, const Roster& parsed) {
     Check(notFound.Error.empty() && !notFound.Settings);
 
     // Rewriting a known player changes that record's settings alone.
-    StoredSettings changed;
+    PlayerSettings changed;
     changed.GameScore = 300;
     changed.FaceColor = 12;
     const std::string written = WritePlayerRecord(Folder(), name, changed, 35371, tryOnce);

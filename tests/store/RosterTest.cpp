@@ -13,6 +13,16 @@
 #include <unistd.h>
 
 namespace bw {
+
+// A failed comparison names each setting rather than dumping bytes.
+void PrintTo(const PlayerSettings& s, std::ostream* out) {
+    *out << "{expert " << s.PlayAtExpertLevel << ", restarts " << s.WinnerRestartsGame
+         << ", record " << s.RecordTodaysGames << ", score " << s.GameScore << ", delay "
+         << s.GameDelay << ", depth " << s.DominoDepth << ", colours " << s.PlayfieldColor << "/"
+         << s.FaceColor << "/" << s.OutlineColor << "/" << s.SpotColor << ", toolbar "
+         << s.ToolbarVisible << "}";
+}
+
 namespace {
 
 // The lock is tried once: nothing else holds the test's folder.
@@ -40,8 +50,8 @@ const std::string MaryBytes("Mary                   "
 // Record 1 as another program may have left it: never read as a player.
 const std::string ReservedBytes = std::string("Mary") + std::string(51, '\x07');
 
-StoredSettings MarySettings() {
-    StoredSettings s;
+PlayerSettings MarySettings() {
+    PlayerSettings s;
     s.WinnerRestartsGame = True;
     s.RecordTodaysGames = False;
     s.PlayAtExpertLevel = True;
@@ -54,20 +64,6 @@ StoredSettings MarySettings() {
     s.SpotColor = 12;
     s.ToolbarVisible = False;
     return s;
-}
-
-void ExpectSameSettings(const StoredSettings& a, const StoredSettings& b) {
-    EXPECT_EQ(a.WinnerRestartsGame, b.WinnerRestartsGame);
-    EXPECT_EQ(a.RecordTodaysGames, b.RecordTodaysGames);
-    EXPECT_EQ(a.PlayAtExpertLevel, b.PlayAtExpertLevel);
-    EXPECT_EQ(a.GameScore, b.GameScore);
-    EXPECT_EQ(a.GameDelay, b.GameDelay);
-    EXPECT_EQ(a.DominoDepth, b.DominoDepth);
-    EXPECT_EQ(a.PlayfieldColor, b.PlayfieldColor);
-    EXPECT_EQ(a.FaceColor, b.FaceColor);
-    EXPECT_EQ(a.OutlineColor, b.OutlineColor);
-    EXPECT_EQ(a.SpotColor, b.SpotColor);
-    EXPECT_EQ(a.ToolbarVisible, b.ToolbarVisible);
 }
 
 PlayerRecord Record(const std::string& name, int16_t color) {
@@ -88,7 +84,7 @@ TEST(Roster, RecordIsWrittenAndReadAtTheFixedOffsetsLittleEndian) {
     const PlayerRecord read = DecodeRecord(MaryBytes);
     EXPECT_EQ(read.Name, "Mary");
     EXPECT_EQ(read.RecordDate, 35371);
-    ExpectSameSettings(read.Settings, MarySettings());
+    EXPECT_EQ(read.Settings, MarySettings());
 }
 
 TEST(Roster, KnownPlayerIsListedFoundAndRewrittenInPlaceWithItsDateCarried) {
@@ -102,10 +98,10 @@ TEST(Roster, KnownPlayerIsListedFoundAndRewrittenInPlaceWithItsDateCarried) {
 
     const PlayerLookup found = LookUpPlayer(folder.path(), "Mary");
     ASSERT_TRUE(found.Settings);
-    ExpectSameSettings(*found.Settings, MarySettings());
+    EXPECT_EQ(*found.Settings, MarySettings());
     EXPECT_FALSE(LookUpPlayer(folder.path(), "mary").Settings) << "names compare case-sensitively";
 
-    StoredSettings changed = MarySettings();
+    PlayerSettings changed = MarySettings();
     changed.GameScore = 100;
     changed.SpotColor = 2;
     EXPECT_EQ(WritePlayerRecord(folder.path(), "Mary", changed, 40000, tryOnce), "");
@@ -120,7 +116,7 @@ TEST(Roster, KnownPlayerIsListedFoundAndRewrittenInPlaceWithItsDateCarried) {
 
 TEST(Roster, NewPlayerIsAddedAfterTheLastRecordAndAMissingRosterStartsAtRecordTwo) {
     TempFolder folder;
-    EXPECT_EQ(WritePlayerRecord(folder.path(), "Ann", StoredSettings{}, 35371, tryOnce), "");
+    EXPECT_EQ(WritePlayerRecord(folder.path(), "Ann", PlayerSettings{}, 35371, tryOnce), "");
     const std::string first = folder.Read(RosterFileName);
     ASSERT_EQ(first.size(), 2 * RecordLength);
     EXPECT_EQ(first.substr(0, RecordLength), std::string(RecordLength, '\0'));
@@ -154,7 +150,7 @@ TEST(Roster, PartialLastRecordIsIgnoredKeptInPlaceAndReplacedByANewRecord) {
     EXPECT_EQ(WritePlayerRecord(folder.path(), "Mary", MarySettings(), 1, tryOnce), "");
     EXPECT_EQ(folder.Read(RosterFileName), ReservedBytes + MaryBytes + partial);
 
-    EXPECT_EQ(WritePlayerRecord(folder.path(), "Bob", StoredSettings{}, 1, tryOnce), "");
+    EXPECT_EQ(WritePlayerRecord(folder.path(), "Bob", PlayerSettings{}, 1, tryOnce), "");
     const std::string now = folder.Read(RosterFileName);
     ASSERT_EQ(now.size(), 3 * RecordLength);
     EXPECT_EQ(DecodeRecord(now.substr(2 * RecordLength)).Name, "Bob");
@@ -186,7 +182,7 @@ TEST(Roster, ANameInTwoRecordsIsListedTwiceFoundFirstRewrittenFirstAndDeletedBot
               (std::vector<std::string>{"Sam", "Tom", "Sam", "Una", "Tom"}));
     EXPECT_EQ(LookUpPlayer(folder.path(), "Sam").Settings->PlayfieldColor, 1);
 
-    StoredSettings changed;
+    PlayerSettings changed;
     changed.PlayfieldColor = 14;
     EXPECT_EQ(WritePlayerRecord(folder.path(), "Sam", changed, 0, tryOnce), "");
     Roster roster = ParseRoster(folder.Read(RosterFileName));
@@ -210,7 +206,7 @@ TEST(Roster, ANameInTwoRecordsIsListedTwiceFoundFirstRewrittenFirstAndDeletedBot
 TEST(Roster, StoredSettingsOutsideTheirRangesBringBackTheStartUpValues) {
     GameState s;
     // Values a player would not have: the game's own start-up values stand in.
-    StoredSettings bad;
+    PlayerSettings bad;
     bad.WinnerRestartsGame = 1;
     bad.RecordTodaysGames = 2;
     bad.PlayAtExpertLevel = -2;
@@ -226,7 +222,7 @@ TEST(Roster, StoredSettingsOutsideTheirRangesBringBackTheStartUpValues) {
     s.GameScore = 400;
     s.FaceColor = 3;
     ApplyStoredSettings(s, bad);
-    ExpectSameSettings(SettingsOf(s), StoredSettings{});
+    EXPECT_EQ(SettingsOf(s), PlayerSettings{});
 
     for (float delay : {-0.2f, 5.2f, std::numeric_limits<float>::infinity()}) {
         bad.GameDelay = delay;
@@ -236,13 +232,13 @@ TEST(Roster, StoredSettingsOutsideTheirRangesBringBackTheStartUpValues) {
     }
 
     // The edges of every range are taken as stored.
-    StoredSettings edge = MarySettings();
+    PlayerSettings edge = MarySettings();
     edge.GameDelay = 5.0f;
     edge.GameScore = 400;
     edge.PlayfieldColor = 15;
     edge.FaceColor = 0;
     ApplyStoredSettings(s, edge);
-    ExpectSameSettings(SettingsOf(s), edge);
+    EXPECT_EQ(SettingsOf(s), edge);
 }
 
 TEST(Roster, ACrashBetweenWritingAndRenamingLeavesTheOldRosterWhole) {
@@ -255,7 +251,7 @@ TEST(Roster, ACrashBetweenWritingAndRenamingLeavesTheOldRosterWhole) {
     EXPECT_EQ(folder.Read(RosterFileName), old);
     EXPECT_EQ(ListPlayers(folder.path()).Names, (std::vector<std::string>{"Mary", "Bob"}));
     // The next rewrite is not disturbed by the work file the crash left behind.
-    EXPECT_EQ(WritePlayerRecord(folder.path(), "Cy", StoredSettings{}, 0, tryOnce), "");
+    EXPECT_EQ(WritePlayerRecord(folder.path(), "Cy", PlayerSettings{}, 0, tryOnce), "");
     EXPECT_EQ(ListPlayers(folder.path()).Names, (std::vector<std::string>{"Mary", "Bob", "Cy"}));
 }
 
@@ -275,7 +271,7 @@ TEST(Roster, AFullDiskMidWriteLeavesTheOldRosterWhole) {
         rlimit limit{300, 300};
         ::setrlimit(RLIMIT_FSIZE, &limit);
         const std::string error =
-            WritePlayerRecord(folder.path(), "New", StoredSettings{}, 0, tryOnce);
+            WritePlayerRecord(folder.path(), "New", PlayerSettings{}, 0, tryOnce);
         ::_exit(error.empty() ? 0 : 3);
     }
     int status = 0;
@@ -309,10 +305,10 @@ TEST(Roster, AnExitChangesNoOtherRecordsBytes) {
     const std::string before = ReservedBytes + tom + MaryBytes;
     folder.Write(RosterFileName, before);
 
-    StoredSettings changed = MarySettings();
+    PlayerSettings changed = MarySettings();
     changed.FaceColor = 3;
     EXPECT_EQ(WritePlayerRecord(folder.path(), "Mary", changed, 1, tryOnce), "");
-    EXPECT_EQ(WritePlayerRecord(folder.path(), "Bob", StoredSettings{}, 1, tryOnce), "");
+    EXPECT_EQ(WritePlayerRecord(folder.path(), "Bob", PlayerSettings{}, 1, tryOnce), "");
     const std::string after = folder.Read(RosterFileName);
     ASSERT_EQ(after.size(), 4 * RecordLength);
     EXPECT_EQ(after.substr(0, 2 * RecordLength), ReservedBytes + tom);
@@ -341,7 +337,7 @@ TEST(Roster, TwoGamesEndingAtOnceBothLand) {
             // pauses, with a bound it never reaches.
             LockWait wait([](float) { ::usleep(1000); }, 600);
             for (int i = 1; i <= Exits && ok; ++i) {
-                StoredSettings settings;
+                PlayerSettings settings;
                 settings.GameDelay = static_cast<float>(i);
                 ok = WritePlayerRecord(folder.path(), name, settings, 1, wait).empty();
             }
