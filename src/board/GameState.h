@@ -7,7 +7,7 @@
 // 0 are never used, and PlayerDominos[1][s] is the first half of slot s.
 #pragma once
 
-#include "core/Settings.h"
+#include "board/Settings.h"
 
 #include <cstdint>
 #include <string>
@@ -47,7 +47,7 @@ enum : int16_t {
 
 // The player's settings (PlayAtExpertLevel, GameScore, GameDelay, the
 // colours, ...) are members too, inherited with their start-up values from
-// PlayerSettings (core/Settings.h).
+// PlayerSettings (board/Settings.h).
 struct GameState : PlayerSettings {
     // --- Arrays: [column][slot], slots 1..28. ---
     int16_t PlayerDominos[3][Slots + 1] = {};   // 1 = first half, 2 = second half

@@ -5,13 +5,13 @@
 #pragma once
 
 #include "board/GameState.h"
-#include "core/Settings.h"
+#include "board/Settings.h"
 
 #include <iterator>
 
 namespace bw {
 
-// The score options, one for each of GameScoreChoices (core/Settings.h).
+// The score options, one for each of GameScoreChoices (board/Settings.h).
 inline constexpr int ScoreChoices = static_cast<int>(std::size(GameScoreChoices));
 // The option (0..4) that shows a GameScore, or -1 for any other value, which
 // leaves the options as they were.

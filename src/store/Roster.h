@@ -2,7 +2,7 @@
 // The roster of players, "Characteristics.tat" in the game's folder: fixed
 // records of 55 bytes, record 1 reserved, one record per player from record 2
 // on, each holding the name and the eleven settings the player last used
-// (PlayerSettings, core/Settings.h).
+// (PlayerSettings, board/Settings.h).
 #pragma once
 
 #include "board/GameState.h"
