@@ -22,7 +22,7 @@ class KeyboardPerson(Person):
         # The key goes to whichever window holds the focus when it arrives:
         # wait until the game's window does.
         self.wait_for("the keyboard focus in the game's window",
-                      lambda: self.x.xdo("getwindowfocus", check=False).strip() == str(w[0]),
+                      lambda: self.x.focused_window() == str(w[0]),
                       timeout=5, every=0.05)
         self.x.key(key, settle=0.05)
 

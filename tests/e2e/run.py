@@ -7,14 +7,18 @@ leaves, comes back on a larger screen, opens the saved games again and plays
 the positions that must come out one way: a full hand, the last domino that
 fits, a game one round from its target and a blocked round. Last a new
 player plays a whole round with the keyboard alone, and on screens of
-1280 x 1024 and 1920 x 1080 the game is shown zoomed twice over. What the person sees is
-checked in screenshots, and what the game leaves behind in its files.
+1280 x 1024 and 1920 x 1080 the game is shown zoomed twice over. Last the
+game runs on a Wayland desktop (a headless sway) and must show the board it
+showed on X at 1920 x 1080. What the person sees is checked in screenshots,
+and what the game leaves behind in its files.
 
   run.py EXECUTABLE HELPFILE [--keep] [--debug] [--keyboard-only] [--zoom-only]
+                             [--wayland-only]
 
 --keep keeps the test's folder (screenshots, logs, files) even when it passes;
 --debug also keeps a screenshot of every turn; --keyboard-only plays only the
-keyboard round; --zoom-only plays only the zoomed openings.
+keyboard round; --zoom-only plays only the zoomed openings; --wayland-only
+plays only the 1920 x 1080 opening on X and then on Wayland.
 
 Exits 0 when every check holds, 1 otherwise."""
 
@@ -34,6 +38,7 @@ from keyboard import KeyboardPerson  # noqa: E402
 from player import CHOOSER_SIZE, HAND_TOP_PICK, Person, check_position  # noqa: E402
 from seedsitting import seed_sitting  # noqa: E402
 from wmsitting import wm_sitting  # noqa: E402
+from waylandsitting import wayland_sitting  # noqa: E402
 from zoomsitting import zoom_sitting  # noqa: E402
 from xsession import Failure, XSession  # noqa: E402
 
@@ -479,6 +484,10 @@ def main():
             zoom_sitting(exe_built, help_file, work, log)
             ok = True
             return 0
+        if "--wayland-only" in sys.argv:
+            wayland_sitting(exe_built, help_file, work, log)
+            ok = True
+            return 0
         if "--keyboard-only" in sys.argv:
             keyboard_sitting(exe, work, debug)
             ok = True
@@ -522,7 +531,8 @@ def main():
 
         keyboard_sitting(exe, work, debug)
         wm_sitting(exe_built, help_file, work, log)
-        zoom_sitting(exe_built, help_file, work, log)
+        on_x = zoom_sitting(exe_built, help_file, work, log)
+        wayland_sitting(exe_built, help_file, work, log, on_x)
         seed_sitting(exe_built, help_file, work, log)
         ok = True
     except Failure as e:

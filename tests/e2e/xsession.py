@@ -263,6 +263,10 @@ class XSession:
     def focus(self, wid):
         self.xdo("windowfocus", "--sync", wid, check=False)
 
+    def focused_window(self):
+        """The id of the window that has the keyboard focus, as text."""
+        return self.xdo("getwindowfocus", check=False).strip()
+
     def windows(self, name=""):
         """Visible windows whose title matches the pattern: (id, x, y, w, h, title)."""
         out = self.xdo("search", "--onlyvisible", "--name", "", check=False)

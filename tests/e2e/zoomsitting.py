@@ -40,10 +40,15 @@ def halved(screen, z):
     return Screen(w, h, b"".join(rows))
 
 
-class ZoomedSession(XSession):
-    """An X server of z times the layout's size, seen by the person as the
+class Zoomed:
+    """A desktop of z times the layout's size, seen by the person as the
     layout: windows and screenshots at 1/z, clicks at the middle of the
-    z x z square. The screenshot as taken stays in `raw`."""
+    z x z square. The screenshot as taken stays in `raw`. Mixed into a
+    session of the X server or of a Wayland desktop."""
+
+    # Under X the game places its windows on the zoom's grid; a Wayland
+    # desktop places them itself, wherever it likes.
+    game_places_windows = True
 
     def __init__(self, width, height, workdir, log, name, z):
         super().__init__(width, height, workdir, log, name)
@@ -66,11 +71,15 @@ class ZoomedSession(XSession):
         z = self.z
         rows = []
         for wid, x, y, w, h, title in super().windows(name):
-            if x % z or y % z or w % z or h % z:
+            if w % z or h % z or (self.game_places_windows and (x % z or y % z)):
                 raise Failure(f"window {title!r} at {x},{y} {w}x{h} is not on the "
                               f"{z}-pixel grid of the zoom")
             rows.append((wid, x // z, y // z, w // z, h // z, title))
         return rows
+
+
+class ZoomedSession(Zoomed, XSession):
+    """An X server of z times the layout's size."""
 
 
 def doubled_row(row, z):
@@ -218,6 +227,10 @@ def sitting(make_program, work, log, width, height):
             check_doubled(halves, raw, z, x0, y0, x1, y1, what + " after the opening")
         log(f"{width}x{height}: after the opening every pixel of the board is doubled")
         p.exit_game()
+        # What the person saw, for a desktop of another window system to
+        # show the same.
+        return dict(pick_raw=pick_raw, pick_hand=pick_look.hand_window, play_raw=raw,
+                    play_hand=look.hand_window, hand_offset=p.hand_offset, strip_top=top)
     finally:
         big.stop()
 
@@ -232,7 +245,10 @@ def program(exe_built, help_file, work, name):
     return exe
 
 
-def zoom_sitting(exe_built, help_file, work, log):
-    for width, height in ((1280, 1024), (1920, 1080)):
-        sitting(lambda name: program(exe_built, help_file, work, name), work, log, width,
-                height)
+def zoom_sitting(exe_built, help_file, work, log, sizes=((1280, 1024), (1920, 1080))):
+    """Gives what the person saw on the last screen."""
+    seen = None
+    for width, height in sizes:
+        seen = sitting(lambda name: program(exe_built, help_file, work, name), work, log,
+                       width, height)
+    return seen
