@@ -75,6 +75,12 @@ inline void SetStatus(Game& game, int panel, const char* text) {
     if (StatusShown(game))
         game.host.SetStatus(panel, text);
 }
+// Tells a screen reader what a sighted player would see happen. A host no one
+// watches has no one to tell.
+inline void Announce(Game& game, const std::string& text) {
+    if (StatusShown(game))
+        game.host.Announce(text);
+}
 // A pip total or a score in one of the hand window's score panels.
 inline void ShowScoreCaption(Game& game, HandPanel panel, int value) {
     if (StatusShown(game))

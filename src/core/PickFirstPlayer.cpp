@@ -58,7 +58,8 @@ void PickFirstPlayer(Game& game, int cell) {
     // The player's pick.
     s.PlayerSelectedValue = TakeForShowing(s, cell);
     s.DrawTarget = SurfaceId::PicPlayField;
-    game.host.SetCaption(HandPanel::LBLPlayerSelected, ShownDomino(s));
+    const std::string playerPick = ShownDomino(s);
+    game.host.SetCaption(HandPanel::LBLPlayerSelected, playerPick);
 
     // Picks are shown on a light face, white when the spots are light grey.
     const int16_t faceColor = s.FaceColor;
@@ -77,6 +78,7 @@ void PickFirstPlayer(Game& game, int cell) {
     game.host.SetCaption(HandPanel::LBLComputerSelected, ShownDomino(s));
     RevealInCell(game, k);
     s.FaceColor = faceColor;
+    Announce(game, "You picked " + playerPick + ", the computer picked " + ShownDomino(s));
 
     if (s.PlayerSelectedValue > s.ComputerSelectedValue) {
         if (StatusShown(game))

@@ -3,15 +3,34 @@
 
 #include "board/Game.h"
 #include "board/Text.h"
+#include "core/KeyboardPlay.h"
 #include "shell/FrmDominos.h"
 #include "shell/FrmPlayer.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QLabel>
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
+#include <deque>
 #include <map>
+#include <vector>
 
 namespace bw {
+
+QRect ScreenPixels(const QWidget* widget, const QRect& layoutRect) {
+    if (widget == nullptr || layoutRect.isNull())
+        return layoutRect;
+    // The zoom is Qt's own scaling: a widget's places are in layout pixels,
+    // which the window's pixel ratio turns into the screen's.
+    const qreal ratio = widget->devicePixelRatioF();
+    if (ratio == 1.0)
+        return layoutRect;
+    return QRect(qRound(layoutRect.x() * ratio), qRound(layoutRect.y() * ratio),
+                 qRound(layoutRect.width() * ratio), qRound(layoutRect.height() * ratio));
+}
 
 namespace {
 
@@ -33,6 +52,8 @@ class LiveAccessible : public QAccessibleWidget {
 public:
     LiveAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
 
+    QRect rect() const override { return ScreenPixels(widget(), QAccessibleWidget::rect()); }
+
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
             const auto it = LiveNames().find(object());
@@ -46,13 +67,246 @@ public:
     }
 };
 
+// Something said once: a notification that shows as it is made. Screen
+// readers speak a notification when it starts showing (Orca does on
+// object:state-changed:showing), whichever window has the focus. It has no
+// widget of its own; it hangs below the widget that raised it.
+class Notice : public QAccessibleInterface {
+public:
+    Notice(QWidget* owner, QString text) : owner_(owner), text_(std::move(text)) {}
+
+    bool isValid() const override { return !owner_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return owner_ ? owner_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override {
+        return owner_ ? QAccessible::queryAccessibleInterface(owner_.data()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? text_ : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.readOnly = true;
+        return s;
+    }
+
+private:
+    QPointer<QWidget> owner_;
+    QString text_;
+};
+
+// The hand's dominoes, each a list item a reader can move through and act on.
+struct HandList {
+    Game* game = nullptr;
+    std::vector<QAccessible::Id> items; // by place - 1, made when first asked for
+    int chosen = 0;                     // the choice a reader was last told of
+    QString shown;                      // the hand a reader was last told of
+};
+
+std::map<const QObject*, HandList>& HandLists() {
+    static std::map<const QObject*, HandList> lists;
+    return lists;
+}
+
+int ChosenPlace(const GameState& s) {
+    if (s.PlayerHasClicked == False || s.SelectedBone < 1 || s.SelectedBone > s.PlayerCount)
+        return 0;
+    return s.SelectedBone;
+}
+
+bool LineLaid(const GameState& s) {
+    return s.DominoLeftCount >= 1 && s.DominoRightCount >= 1;
+}
+
+QString FitText(const GameState& s, int first, int second) {
+    if (!LineLaid(s) || s.GameStatus != StatusPlayerTurn)
+        return {};
+    const bool left = first == s.LeftEnd() || second == s.LeftEnd();
+    const bool right = first == s.RightEnd() || second == s.RightEnd();
+    if (left && right)
+        return QStringLiteral(", fits both ends");
+    if (left)
+        return QStringLiteral(", fits the left end");
+    if (right)
+        return QStringLiteral(", fits the right end");
+    return QStringLiteral(", fits neither end");
+}
+
+const QString PlayLeftAction = QStringLiteral("Play on the left end");
+const QString PlayRightAction = QStringLiteral("Play on the right end");
+const QString SelectAction = QStringLiteral("Select");
+
+class HandItem : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    HandItem(QWidget* hand, Game* game, int place) : hand_(hand), game_(game), place_(place) {}
+
+    bool isValid() const override { return !hand_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return hand_ ? hand_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override {
+        return hand_ ? QAccessible::queryAccessibleInterface(hand_.data()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name || !hand_ || place_ > game_->state.PlayerCount)
+            return {};
+        const GameState& s = game_->state;
+        const int first = s.PlayerDominos[1][place_];
+        const int second = s.PlayerDominos[2][place_];
+        return QStringLiteral("%1 of %2: %3%4")
+            .arg(place_)
+            .arg(s.PlayerCount)
+            .arg(QString::fromStdString(DominoText(first, second)))
+            .arg(FitText(s, first, second));
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!hand_)
+            return {};
+        const QPoint origin = hand_->mapToGlobal(QPoint(0, 0));
+        const QRect layout(origin.x() + static_cast<int>(HandSlotX(place_)),
+                           origin.y() + static_cast<int>(HandTop),
+                           static_cast<int>(HandBoneWidthPx), static_cast<int>(HandBoneHeightPx));
+        return ScreenPixels(hand_, layout);
+    }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.selectable = true;
+        s.focusable = true;
+        if (!hand_ || place_ > game_->state.PlayerCount) {
+            s.invisible = true;
+            return s;
+        }
+        s.disabled = !hand_->isEnabled();
+        s.selected = s.focused = ChosenPlace(game_->state) == place_;
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+
+    QStringList actionNames() const override {
+        return {SelectAction, PlayLeftAction, PlayRightAction};
+    }
+    QString localizedActionDescription(const QString& name) const override { return name; }
+    QStringList keyBindingsForAction(const QString& name) const override {
+        if (name == PlayLeftAction)
+            return {QStringLiteral("L")};
+        if (name == PlayRightAction)
+            return {QStringLiteral("R")};
+        return {place_ == 10 ? QStringLiteral("0") : QString::number(place_)};
+    }
+    void doAction(const QString& name) override {
+        // The move may run the computer's whole turn; the reader that asked
+        // is answered first.
+        QTimer::singleShot(0, hand_.data(), [hand = hand_, game = game_, place = place_, name] {
+            if (!hand || !hand->isEnabled())
+                return; // the game is busy: the hand takes no click either
+            PlayKeyPressed(*game, PlayKey::ChooseDomino, place);
+            if (name == PlayLeftAction)
+                PlayKeyPressed(*game, PlayKey::PlayLeft);
+            else if (name == PlayRightAction)
+                PlayKeyPressed(*game, PlayKey::PlayRight);
+        });
+    }
+
+private:
+    QPointer<QWidget> hand_;
+    Game* game_;
+    int place_;
+};
+
+HandItem* Item(QWidget* hand, int place) {
+    HandList& list = HandLists()[hand];
+    if (list.items.size() < static_cast<size_t>(place)) {
+        while (list.items.size() < static_cast<size_t>(place)) {
+            const int made = static_cast<int>(list.items.size()) + 1;
+            list.items.push_back(
+                QAccessible::registerAccessibleInterface(new HandItem(hand, list.game, made)));
+        }
+    }
+    return static_cast<HandItem*>(QAccessible::accessibleInterface(list.items[place - 1]));
+}
+
+// The hand as a list of its dominoes.
+class HandAccessible : public LiveAccessible {
+public:
+    HandAccessible(QWidget* widget, Game* game)
+        : LiveAccessible(widget, QAccessible::List), game_(game) {}
+
+    int childCount() const override { return game_->state.PlayerCount; }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        return Item(widget(), index + 1);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (int i = 0; i < childCount(); ++i)
+            if (Item(widget(), i + 1) == child)
+                return i;
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (int i = 0; i < childCount(); ++i) {
+            QAccessibleInterface* item = child(i);
+            if (item->rect().contains(x, y))
+                return item;
+        }
+        return nullptr;
+    }
+    QAccessibleInterface* focusChild() const override {
+        const int chosen = ChosenPlace(game_->state);
+        return chosen > 0 ? Item(widget(), chosen) : nullptr;
+    }
+
+private:
+    Game* game_;
+};
+
+// Widgets whose kind a reader would otherwise get wrong, by widget.
+std::map<const QObject*, QAccessible::Role>& Roles() {
+    static std::map<const QObject*, QAccessible::Role> roles;
+    return roles;
+}
+
 QAccessibleInterface* LiveFactory(const QString&, QObject* object) {
-    if (object == nullptr || !object->isWidgetType() || !LiveNames().count(object))
+    if (object == nullptr || !object->isWidgetType())
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
+    if (const auto it = Roles().find(object); it != Roles().end())
+        return new LiveAccessible(widget, it->second);
+    if (!LiveNames().count(object))
+        return nullptr;
+    if (const auto it = HandLists().find(object); it != HandLists().end())
+        return new HandAccessible(widget, it->second.game);
     const bool label = qobject_cast<QLabel*>(object) != nullptr;
     return new LiveAccessible(widget, label ? QAccessible::StaticText : QAccessible::Graphic);
 }
+
+// Tells a reader of a new choice in the hand, and of a hand that changed.
+class HandWatcher : public QObject {
+public:
+    explicit HandWatcher(QWidget* hand) : QObject(hand) { hand->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            HandShown(static_cast<QWidget*>(watched));
+        return false;
+    }
+};
 
 QString LabelText(QWidget* widget) {
     return static_cast<QLabel*>(widget)->text();
@@ -69,21 +323,64 @@ std::string HandText(const GameState& s) {
     return text;
 }
 
+// The line of play from its left end to its right, each domino as it lies.
+std::string LineText(const GameState& s) {
+    std::string text;
+    const auto add = [&text](int first, int second) {
+        text += (text.empty() ? "" : ", ") + DominoText(first, second);
+    };
+    for (int i = s.DominoLeftCount; i >= 2; --i)
+        add(s.DominoLeft[3][i], s.DominoLeft[2][i]);
+    add(s.DominoLeft[3][1], s.DominoRight[3][1]); // the set domino's two open halves
+    for (int i = 2; i <= s.DominoRightCount; ++i)
+        add(s.DominoRight[2][i], s.DominoRight[3][i]);
+    return text;
+}
+
 std::string EndsText(const GameState& s) {
     if (s.DominoLeftCount < 1 || s.DominoRightCount < 1)
         return {};
-    return "left end " + Str(s.LeftEnd()) + ", right end " + Str(s.RightEnd());
+    const int boneyard = UntakenBoneyardSlots(s);
+    return "left end " + Str(s.LeftEnd()) + ", right end " + Str(s.RightEnd()) + "; line " +
+           LineText(s) + "; " + Str(boneyard) + (boneyard == 1 ? " domino" : " dominoes") +
+           " in the boneyard; the computer holds " + Str(s.ComputerCount) +
+           (s.ComputerCount == 1 ? " domino" : " dominoes");
 }
 
 } // namespace
 
-void NameForAssistiveTechnology(QWidget* widget, const QString& name, const QString& description,
-                                std::function<QString()> live) {
+namespace {
+
+void InstallFactory() {
     static const bool installed = [] {
         QAccessible::installFactory(LiveFactory);
         return true;
     }();
     (void)installed;
+}
+
+// An interface made before is dropped, so the next question gets ours.
+void DropMadeInterface(QWidget* widget) {
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
+        made != nullptr && dynamic_cast<LiveAccessible*>(made) == nullptr)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+} // namespace
+
+void GiveAccessibleRole(QWidget* widget, QAccessible::Role role) {
+    InstallFactory();
+    const bool known = Roles().count(widget) != 0;
+    Roles()[widget] = role;
+    if (!known)
+        QObject::connect(widget, &QObject::destroyed,
+                         [widget] { Roles().erase(static_cast<const QObject*>(widget)); });
+    DropMadeInterface(widget);
+}
+
+void NameForAssistiveTechnology(QWidget* widget, const QString& name, const QString& description,
+                                std::function<QString()> live) {
+    InstallFactory();
     if (!live) {
         widget->setAccessibleName(name);
         widget->setAccessibleDescription(description);
@@ -94,22 +391,71 @@ void NameForAssistiveTechnology(QWidget* widget, const QString& name, const QStr
                      [widget] { LiveNames().erase(static_cast<const QObject*>(widget)); });
     // An interface made before (a label made one when its text was first
     // set) is dropped, so the next question gets the live one.
-    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
-        made != nullptr && dynamic_cast<LiveAccessible*>(made) == nullptr)
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    DropMadeInterface(widget);
     widget->setAccessibleDescription(description);
 }
 
 void AnnounceToAssistiveTechnology(QWidget* widget, const QString& text) {
-    if (!widget || !QAccessible::isActive())
+    if (!widget || text.isEmpty() || !QAccessible::isActive())
         return;
-    widget->setProperty("bonewickAnnouncement", text);
-    QAccessibleEvent event(widget, QAccessible::Alert);
+    // A reader asks a notice for its text after it is told of it, maybe
+    // while the next is said: the last few are kept.
+    static std::deque<QAccessible::Id> kept;
+    constexpr size_t Kept = 32;
+    QAccessibleInterface* notice = new Notice(widget, text);
+    kept.push_back(QAccessible::registerAccessibleInterface(notice));
+    while (kept.size() > Kept) {
+        if (QAccessible::accessibleInterface(kept.front()) != nullptr)
+            QAccessible::deleteAccessibleInterface(kept.front());
+        kept.pop_front();
+    }
+    QAccessibleEvent event(notice, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&event);
 }
 
-void NameGameWindows(FrmDominos& playField, FrmPlayer& hand, const Game& game) {
+void HandShown(QWidget* hand) {
+    const auto it = HandLists().find(hand);
+    if (it == HandLists().end() || !QAccessible::isActive())
+        return;
+    HandList& list = it->second;
+    const GameState& s = list.game->state;
+    const QString now = QString::fromStdString(HandText(s));
+    if (now != list.shown) {
+        list.shown = now;
+        QAccessibleEvent reorder(hand, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&reorder);
+    }
+    const int chosen = ChosenPlace(s);
+    if (chosen == list.chosen)
+        return;
+    list.chosen = chosen;
+    if (chosen == 0)
+        return;
+    QAccessibleInterface* item = Item(hand, chosen);
+    QAccessibleEvent selection(item, QAccessible::Selection);
+    QAccessible::updateAccessibility(&selection);
+    QAccessibleEvent focus(item, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}
+
+void ListHandForAssistiveTechnology(QWidget* hand, Game& game) {
+    HandLists()[hand].game = &game;
+    QObject::connect(hand, &QObject::destroyed, [hand] {
+        const auto it = HandLists().find(hand);
+        if (it == HandLists().end())
+            return;
+        for (const QAccessible::Id id : it->second.items)
+            if (QAccessible::accessibleInterface(id) != nullptr)
+                QAccessible::deleteAccessibleInterface(id);
+        HandLists().erase(it);
+    });
+    new HandWatcher(hand);
+}
+
+void NameGameWindows(FrmDominos& playField, FrmPlayer& hand, Game& game) {
     const GameState& s = game.state;
+    // Before its name: the hand's interface is then made as a list.
+    ListHandForAssistiveTechnology(hand.PicPlayer(), game);
     const auto label = [](QLabel* l) { return [l] { return LabelText(l); }; };
 
     NameForAssistiveTechnology(

@@ -5,6 +5,8 @@
 // read live each time, so a reader always hears what the screen shows.
 #pragma once
 
+#include <QAccessible>
+#include <QRect>
 #include <QString>
 #include <functional>
 
@@ -22,10 +24,26 @@ struct Game;
 void NameForAssistiveTechnology(QWidget* widget, const QString& name, const QString& description,
                                 std::function<QString()> live = {});
 
-// Tells a screen reader the text at once, as an alert raised by the widget.
+// Gives a widget the kind a reader announces it as (a dialog, a page tab...).
+void GiveAccessibleRole(QWidget* widget, QAccessible::Role role);
+
+// Tells a screen reader the text at once: a notification below the widget
+// starts showing, which readers speak whatever has the focus.
 void AnnounceToAssistiveTechnology(QWidget* widget, const QString& text);
 
+// A place in a widget's layout pixels (global), in the screen's own pixels:
+// the game is laid out small and zoomed by Qt's scaling, but a magnifier or a
+// focus highlight needs the places on the real screen.
+QRect ScreenPixels(const QWidget* widget, const QRect& layoutRect);
+
+// Makes the hand surface a list of the dominoes in the game's hand, each with
+// its place, its fit and the moves it can make.
+void ListHandForAssistiveTechnology(QWidget* hand, Game& game);
+// The hand surface is being drawn: a reader is told of a new choice (the
+// chosen domino takes the reader's focus) and of a changed hand.
+void HandShown(QWidget* hand);
+
 // Names every panel and surface of the play-field window and the hand window.
-void NameGameWindows(FrmDominos& playField, FrmPlayer& hand, const Game& game);
+void NameGameWindows(FrmDominos& playField, FrmPlayer& hand, Game& game);
 
 } // namespace bw

@@ -332,8 +332,13 @@ void FrmPlayer::BuildToolbar() {
         }
         const QString name = QStringLiteral("Toolbar1Button%1").arg(number++);
         action->setObjectName(name);
-        if (QWidget* widget = toolbar_->widgetForAction(action))
+        if (QWidget* widget = toolbar_->widgetForAction(action)) {
             widget->setObjectName(name);
+            // A picture alone says nothing to a reader: the button is read
+            // by its tooltip.
+            if (button.ToolTip != nullptr)
+                widget->setAccessibleName(QString::fromLatin1(button.ToolTip));
+        }
         toolbarActions_.push_back(action);
     }
     connect(toolbar_, &QToolBar::actionTriggered, this, [this](QAction* action) {

@@ -53,8 +53,14 @@ void QtHost::SetWinnerWindow(std::unique_ptr<WinnerWindow> winner) {
 }
 
 void QtHost::SetStatus(int panel, const std::string& text) {
-    if (panel >= 1 && panel <= 3)
-        playField_->SetPanelText(panel, QString::fromStdString(text));
+    if (panel < 1 || panel > 3)
+        return;
+    const QString shown = QString::fromStdString(text);
+    // A new prompt is said as it shows; the scores are read when asked for.
+    const bool newPrompt = panel == 1 && shown != playField_->Panel(1)->text();
+    playField_->SetPanelText(panel, shown);
+    if (newPrompt)
+        AnnounceToAssistiveTechnology(playField_, shown);
 }
 
 std::string QtHost::Status(int panel) const {
@@ -136,13 +142,26 @@ void QtHost::Pause(float seconds) {
 void QtHost::MessageBox(const std::string& text, const std::string& title, MessageIcon icon) {
     QMessageBox box(icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::NoIcon,
                     DisplayText(title), DisplayText(text), QMessageBox::Ok);
+    // A reader speaks an alert's name and description as it opens; the text's
+    // lines make one sentence for it.
+    box.setAccessibleName(DisplayText(title));
+    box.setAccessibleDescription(DisplayText(text).simplified());
     OpenOverGameWindow(&box);
     box.exec();
 }
 
 void QtHost::ShowWinnerWindow(const std::string& message, int widthPx) {
-    if (winner_)
-        winner_->Show(message, widthPx);
+    if (!winner_)
+        return;
+    // The result window is a dialog to a reader, which reads its text as it
+    // opens, before the OK button that takes the focus.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String("FrmWinner")) {
+            GiveAccessibleRole(window, QAccessible::Dialog);
+            window->setAccessibleDescription(DisplayText(message).simplified());
+        }
+    }
+    winner_->Show(message, widthPx);
 }
 
 void QtHost::WaitForWinnerWindow() {

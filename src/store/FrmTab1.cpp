@@ -17,6 +17,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -151,6 +152,17 @@ FrmTab1::FrmTab1(Game& game, QWidget* playField, std::function<void(Surface*)> l
 FrmTab1::~FrmTab1() {
     if (lendShowTheBone_)
         lendShowTheBone_(nullptr);
+}
+
+void FrmTab1::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
+        button->click();
+    else
+        Ok();
 }
 
 void FrmTab1::BuildGameHistory(QWidget* page) {

@@ -61,6 +61,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // No close box: the dialog is left only through its buttons.
     void closeEvent(QCloseEvent* event) override;
+    // Enter presses the push button that has the focus, as Space does, and
+    // OK from anywhere else.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void BuildGameHistory(QWidget* page);

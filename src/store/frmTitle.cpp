@@ -65,6 +65,7 @@ frmTitle::frmTitle(Game& game, QWidget* parent)
 
     combo1_ = new QComboBox(this);
     combo1_->setObjectName(QStringLiteral("Combo1"));
+    combo1_->setAccessibleName(QStringLiteral("Your name"));
     combo1_->setEditable(true);
     // Enter must not add the typed text to the list, and the box must not
     // complete a name on its own: the name follows the keys.
@@ -125,7 +126,9 @@ bool frmTitle::eventFilter(QObject* watched, QEvent* event) {
         const std::string box = combo1_->lineEdit()->text().toStdString();
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             NameKeyTyped(game_.state, "\r", box);
-            return true; // Enter does nothing else
+            // Enter takes the name, as OK does; it adds nothing to the list.
+            comOK_->click();
+            return true;
         }
         if (key->key() == Qt::Key_Backspace)
             NameKeyTyped(game_.state, "\b", box);

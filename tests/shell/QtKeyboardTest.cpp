@@ -149,7 +149,8 @@ TEST_F(QtKeyboardTest, AssistiveTechnologyReadsThePromptScoresAndHand) {
         {hand->Panel(HandPanel::LBLPlayerSelected), "Player's domino: 2-5"},
         {hand->Panel(HandPanel::LBLComputerScore), "Computer's pips"},
         {hand->PicPlayer(), "Player's dominoes: 1 is 3-3, 2 is 0-6, 3 is 1-4"},
-        {field->PicPlayField(), "Play field: left end 2, right end 5"},
+        {field->PicPlayField(), "Play field: left end 2, right end 5; line 2-5; 1 domino in the "
+                                "boneyard; the computer holds 0 dominoes"},
         {field->PicBoneyard(), "Boneyard strip"},
         {field->StatusBar1(), "Status bar"},
     };

@@ -75,22 +75,27 @@ TEST_F(FrmTitle, HasItsLayoutTextsAndASortedListOfTheRoster) {
     EXPECT_EQ(chooser.Combo1()->currentText(), "");
 }
 
-TEST_F(FrmTitle, TypedKeysBuildTheNameAndOkClosesWithItInProperCase) {
-    frmTitle chooser(game);
-    chooser.show();
-    QTest::keyClicks(chooser.Combo1(), "A");
-    QTest::keyClick(chooser.Combo1(), Qt::Key_Backspace);
-    QTest::keyClicks(chooser.Combo1(), "bob");
-    QTest::keyClick(chooser.Combo1(), Qt::Key_Return);
-    EXPECT_EQ(game.state.PlayerName, "bob");
-    EXPECT_EQ(chooser.Combo1()->currentText(), "bob");
-    EXPECT_TRUE(chooser.isVisible()) << "Enter does nothing";
-    EXPECT_EQ(chooser.Combo1()->count(), 0) << "Enter adds nothing to the list";
+TEST_F(FrmTitle, TypedKeysBuildTheNameAndOkOrEnterClosesWithItInProperCase) {
+    for (const bool enter : {false, true}) {
+        SCOPED_TRACE(enter ? "Enter" : "OK");
+        game.state.PlayerName.clear();
+        frmTitle chooser(game);
+        chooser.show();
+        QTest::keyClicks(chooser.Combo1(), "A");
+        QTest::keyClick(chooser.Combo1(), Qt::Key_Backspace);
+        QTest::keyClicks(chooser.Combo1(), "bob");
+        EXPECT_EQ(game.state.PlayerName, "bob");
+        EXPECT_EQ(chooser.Combo1()->currentText(), "bob");
 
-    QTest::mouseClick(Button(chooser, "ComOK"), Qt::LeftButton);
-    EXPECT_EQ(chooser.result(), QDialog::Accepted);
-    EXPECT_FALSE(chooser.isVisible());
-    EXPECT_EQ(game.state.PlayerName, "Bob");
+        if (enter)
+            QTest::keyClick(chooser.Combo1(), Qt::Key_Return);
+        else
+            QTest::mouseClick(Button(chooser, "ComOK"), Qt::LeftButton);
+        EXPECT_EQ(chooser.Combo1()->count(), 0) << "the name is not added to the list";
+        EXPECT_EQ(chooser.result(), QDialog::Accepted);
+        EXPECT_FALSE(chooser.isVisible());
+        EXPECT_EQ(game.state.PlayerName, "Bob");
+    }
 }
 
 TEST_F(FrmTitle, ChoosingFromTheListThenTypingAddsToTheChosenName) {
