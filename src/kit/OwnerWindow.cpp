@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kit/OwnerWindow.h"
-#include "shell/SwayIpc.h"
+#include "kit/SwayIpc.h"
 
 #include <QEvent>
 #include <QGuiApplication>

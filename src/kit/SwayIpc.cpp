@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/SwayIpc.h"
+#include "kit/SwayIpc.h"
 
 #include <cerrno>
 #include <cstdint>

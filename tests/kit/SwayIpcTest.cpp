@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The word with sway's command socket, against a stand-in for sway that
 // reads one message and answers it.
-#include "shell/SwayIpc.h"
+#include "kit/SwayIpc.h"
 
 #include <gtest/gtest.h>
 
