@@ -5,6 +5,7 @@
 // Its surfaces draw nothing unless real ones are put in their place.
 #pragma once
 
+#include "board/Geometry.h"
 #include "board/Host.h"
 #include "render/RasterSurface.h"
 #include "render/Surface.h"

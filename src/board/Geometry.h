@@ -6,6 +6,7 @@
 #pragma once
 
 #include "board/GameState.h"
+#include "board/Host.h"
 
 namespace bw {
 

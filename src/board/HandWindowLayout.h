@@ -4,6 +4,7 @@
 #pragma once
 
 #include "board/Game.h"
+#include "board/Geometry.h"
 
 namespace bw {
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/Accessibility.h"
 
+#include "board/Board.h"
 #include "board/Game.h"
+#include "board/Geometry.h"
 #include "board/Text.h"
 #include "core/KeyboardPlay.h"
 #include "shell/FrmDominos.h"

@@ -6,7 +6,7 @@
 #include "OpeningFixture.h"
 #include "Positions.h"
 #include "ScriptedRandom.h"
-#include "core/Game.h"
+#include "board/Game.h"
 #include "core/PlayerTurn.h"
 #include "opponent/ComputerTurn.h"
 
