@@ -115,7 +115,8 @@ void AdviseIfStuck(Game& game) {
 }
 
 void RefreshAdvice(Game& game) {
-    if (!ShowsAdvice(game))
+    // A host no one watches shows no advice to refresh.
+    if (game.unwatched || !ShowsAdvice(game))
         return;
     const GameState& s = game.state;
     const std::string advice = StuckAdvice(s);
