@@ -573,6 +573,22 @@ TEST_F(QtHandWindowTest, HidingAndShowingTheToolbarRestoresTheFixedLayout) {
     }
 }
 
+// The window builds itself at the places the headless host gives the rules'
+// tests, so what those tests lay out is what the player sees.
+TEST_F(QtHandWindowTest, WindowStartsWhereTheHeadlessHostSaysItStands) {
+    const HeadlessHost headless;
+    for (HandControl control : HandControls) {
+        const RectTwips r = headless.ControlRect(control);
+        const QRect designed = PxRect(r.Left, r.Top, r.Width, r.Height);
+        const QRect actual = hand.Control(control)->geometry();
+        if (control == HandControl::LblPlayerName) {
+            EXPECT_EQ(actual.topLeft(), designed.topLeft()) << "sized to its text";
+            continue;
+        }
+        EXPECT_EQ(actual, designed) << static_cast<int>(control);
+    }
+}
+
 // The window is dragged by its caption; let go partly outside the game's
 // window, it goes back inside.
 TEST_F(QtHandWindowTest, DroppingTheWindowPartlyOutsideMovesItBackInside) {
