@@ -50,4 +50,19 @@ void GiveComputerTheStart(GameState& s) {
     s.ComputerSelectedValue = 5;
 }
 
+EndsFitted EndsFittedBy(const GameState& s, int slot) {
+    if (s.DominoLeftCount == 0 || slot < 1 || slot > s.PlayerCount)
+        return FitsNeither;
+    const int p = s.PlayerDominos[1][slot];
+    const int q = s.PlayerDominos[2][slot];
+    if (IsEmptyHalf(static_cast<int16_t>(p)))
+        return FitsNeither;
+    int ends = FitsNeither;
+    if (Fits(p, q, s.LeftEnd()))
+        ends |= FitsLeft;
+    if (Fits(p, q, s.RightEnd()))
+        ends |= FitsRight;
+    return static_cast<EndsFitted>(ends);
+}
+
 } // namespace bw

@@ -154,4 +154,16 @@ void AppendToBranch(BranchArray& branch, Count& count, int touching, int open) {
 void GivePlayerTheStart(GameState& s);
 void GiveComputerTheStart(GameState& s);
 
+// Whether a domino fits an open end.
+inline bool Fits(int first, int second, int end) {
+    return first == end || second == end;
+}
+
+// The open ends a domino fits: a bit for each.
+enum EndsFitted : int { FitsNeither = 0, FitsLeft = 1, FitsRight = 2, FitsBoth = 3 };
+
+// The ends hand slot `slot` fits on the line as it stands; FitsNeither for an
+// empty slot or before the line exists.
+EndsFitted EndsFittedBy(const GameState& s, int slot);
+
 } // namespace bw

@@ -7,7 +7,7 @@
 #include "board/Host.h"
 #include "board/Random.h"
 #include "board/Text.h"
-#include "core/Undo.h"
+#include "board/UndoHistory.h"
 
 #include <string>
 
@@ -89,6 +89,13 @@ inline void ShowScoreCaption(Game& game, HandPanel panel, int value) {
 inline void ClearScoreCaption(Game& game, HandPanel panel) {
     if (StatusShown(game))
         game.host.SetCaption(panel, std::string());
+}
+
+// Forgets every position kept for taking moves back, and the hint's marks
+// with them (a new round, an opened game).
+inline void ForgetUndoPoints(Game& game) {
+    game.undo.points.clear();
+    game.hintShown = false;
 }
 
 } // namespace bw

@@ -2,9 +2,9 @@
 #include "core/Hint.h"
 
 #include "board/Board.h"
+#include "board/Text.h"
 #include "core/Matching.h"
 #include "core/PlayerTurn.h"
-#include "board/Text.h"
 #include "render/Views.h"
 
 namespace bw {
@@ -44,21 +44,6 @@ bool ShowsAdvice(const Game& game) {
 }
 
 } // namespace
-
-EndsFitted EndsFittedBy(const GameState& s, int slot) {
-    if (s.DominoLeftCount == 0 || slot < 1 || slot > s.PlayerCount)
-        return FitsNeither;
-    const int p = s.PlayerDominos[1][slot];
-    const int q = s.PlayerDominos[2][slot];
-    if (IsEmptyHalf(static_cast<int16_t>(p)))
-        return FitsNeither;
-    int ends = FitsNeither;
-    if (Fits(p, q, s.LeftEnd()))
-        ends |= FitsLeft;
-    if (Fits(p, q, s.RightEnd()))
-        ends |= FitsRight;
-    return static_cast<EndsFitted>(ends);
-}
 
 bool CanHint(const Game& game) {
     return OnLine(game.state) && game.pausing == 0;

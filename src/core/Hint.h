@@ -5,18 +5,12 @@
 // later, a prompt to click a domino that the player cannot follow.
 #pragma once
 
+#include "board/Board.h"
 #include "board/Game.h"
 
 #include <string>
 
 namespace bw {
-
-// The open ends a domino fits: a bit for each.
-enum EndsFitted : int { FitsNeither = 0, FitsLeft = 1, FitsRight = 2, FitsBoth = 3 };
-
-// The ends hand slot `slot` fits on the line as it stands; FitsNeither for an
-// empty slot or before the line exists.
-EndsFitted EndsFittedBy(const GameState& s, int slot);
 
 // The advice, after the player's name.
 inline constexpr const char* DrawAdvice = ", Nothing fits: Draw a Domino from the Boneyard.";

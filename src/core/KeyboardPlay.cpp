@@ -5,6 +5,7 @@
 #include "core/Hint.h"
 #include "core/Opening.h"
 #include "core/PlayerTurn.h"
+#include "core/Undo.h"
 #include "round/Round.h"
 
 namespace bw {

@@ -6,6 +6,7 @@
 // makes the moves directly.
 #pragma once
 
+#include "board/Board.h"
 #include "board/Game.h"
 
 namespace bw {
@@ -42,11 +43,6 @@ void PassTurnToComputer(Game& game);
 // Whether (x, y) lies in an end box, edges included.
 inline bool InBox(const EndBox& box, double x, double y) {
     return box.Left <= x && x <= box.Right && box.Top <= y && y <= box.Bottom;
-}
-
-// Whether a domino fits an open end.
-inline bool Fits(int first, int second, int end) {
-    return first == end || second == end;
 }
 
 } // namespace bw

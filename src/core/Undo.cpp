@@ -2,8 +2,8 @@
 #include "core/Undo.h"
 
 #include "board/Game.h"
-#include "core/PlayerTurn.h"
 #include "board/Text.h"
+#include "core/PlayerTurn.h"
 #include "render/Views.h"
 
 namespace bw {
@@ -98,11 +98,6 @@ void UndoMove(Game& game) {
     for (int panel = 1; panel <= 3; ++panel)
         host.SetStatus(panel, point.status[static_cast<size_t>(panel - 1)]);
     host.Announce("Your last move is taken back. " + point.status[0]);
-}
-
-void ForgetUndoPoints(Game& game) {
-    game.undo.points.clear();
-    game.hintShown = false;
 }
 
 void StartPlayersMove(Game& game) {

@@ -9,26 +9,11 @@
 // new round, a restart or an opened game forget every position kept.
 #pragma once
 
-#include "board/GameState.h"
-
-#include <array>
-#include <string>
-#include <vector>
+#include "board/UndoHistory.h"
 
 namespace bw {
 
 struct Game;
-
-struct UndoPoint {
-    GameState state;
-    std::array<std::string, 3> status;   // status bar panels 1..3
-    std::array<std::string, 4> captions; // the hand window's panels, in HandPanel order
-    std::string random;                  // the random source, as it saves itself
-};
-
-struct UndoHistory {
-    std::vector<UndoPoint> points;
-};
 
 // Keeps the position a move of the player starts from. A host no one watches
 // keeps nothing: no one there can take a move back.
@@ -42,7 +27,5 @@ void UndoMove(Game& game);
 // Every move of the player starts here, before it changes anything: the
 // position is kept, and the hint's marks go with the move.
 void StartPlayersMove(Game& game);
-// Forgets every position kept (a new round, an opened game).
-void ForgetUndoPoints(Game& game);
 
 } // namespace bw

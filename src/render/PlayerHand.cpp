@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The player's hand in the hand window: the surface grows with a hand past
 // seven dominoes, the hand is drawn, and its total shown.
+#include "board/Board.h"
 #include "board/Geometry.h"
 #include "board/HandWindowLayout.h"
 #include "board/Text.h"
-#include "core/Hint.h"
 #include "render/Painters.h"
 #include "render/Surface.h"
 #include "render/Views.h"

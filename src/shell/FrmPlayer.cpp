@@ -5,6 +5,7 @@
 #include "board/HandWindowLayout.h"
 #include "core/Hint.h"
 #include "core/PlayerTurn.h"
+#include "core/Undo.h"
 #include "kit/Fonts.h"
 #include "kit/OwnerWindow.h"
 #include "kit/WindowStyle.h"
