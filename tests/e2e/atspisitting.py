@@ -95,6 +95,9 @@ class Reader:
             if event.source.getRole() != self.a.ROLE_NOTIFICATION:
                 return
             text = event.source.name
+            # Orca drops an event whose source has no state at all.
+            if event.source.getState().isEmpty():
+                text = "(a notification with an empty state set) " + text
         except Exception:
             return
         self.say("notification", text)
