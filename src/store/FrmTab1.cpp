@@ -154,6 +154,14 @@ FrmTab1::~FrmTab1() {
         lendShowTheBone_(nullptr);
 }
 
+void FrmTab1::NameDelaySlider(int position) {
+    // A reader hears the delay in seconds, as the panel beside the slider
+    // shows it, not the slider's bare position.
+    slider1_->setAccessibleName(
+        QStringLiteral("Delay: %1 seconds")
+            .arg(QString::fromStdString(FloatText(DelayOfSliderPosition(position)))));
+}
+
 void FrmTab1::keyPressEvent(QKeyEvent* event) {
     if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
         QWidget::keyPressEvent(event);
@@ -299,6 +307,7 @@ void FrmTab1::BuildGameDelay(QWidget* page) {
     slider1_->setTickPosition(QSlider::TicksBelow);
     slider1_->setTickInterval(1);
     PlaceTwips(slider1_, 105, 135, 3435, 540);
+    NameDelaySlider(slider1_->value());
     lblGameDelay_ = MakePanel3D(panel, "LBLGameDelay", QString(), 3765, 165, 585, 510);
     lblGameDelay_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     lblGameDelay_->setFont(SansSerif(9.75, true));
@@ -342,6 +351,7 @@ void FrmTab1::ConnectChoices() {
     choose(optDepth1_, [&s] { s.DominoDepth = NarrowDominoDepth; });
     choose(optDepth2_, [&s] { s.DominoDepth = WideDominoDepth; });
     connect(slider1_, &QSlider::valueChanged, this, [this, &s](int position) {
+        NameDelaySlider(position);
         if (settingSlider_)
             return;
         s.GameDelay = DelayOfSliderPosition(position);

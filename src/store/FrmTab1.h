@@ -66,6 +66,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void NameDelaySlider(int position);
     void BuildGameHistory(QWidget* page);
     void BuildSelectColors(QWidget* page);
     void BuildRecordGames(QWidget* page);

@@ -160,6 +160,17 @@ TEST_F(WinnerFixture, OkClosesTheWindowAndItIsLoadedAgain) {
     EXPECT_EQ(random.reseeds, 3);
 }
 
+// Enter presses OK wherever the focus is in the window, as Space does on the
+// button.
+TEST_F(WinnerFixture, EnterClosesTheWindowAsOkDoes) {
+    for (QWidget* target : {static_cast<QWidget*>(com1), frm}) {
+        winner->Show(PlayerWins, 180);
+        QTimer::singleShot(50, target, [target] { QTest::keyClick(target, Qt::Key_Return); });
+        winner->Wait();
+        EXPECT_FALSE(frm->isVisible()) << target->objectName().toStdString();
+    }
+}
+
 TEST_F(WinnerFixture, StaysLiveWhileTheGameWindowsAreLocked) {
     QWidget hand;
     playField.setEnabled(false);

@@ -166,5 +166,53 @@ TEST_F(QtKeyboardTest, AssistiveTechnologyReadsThePromptScoresAndHand) {
               "What the game asks of you now");
 }
 
+// The hand is a list of its dominoes: each named by its place and its fit,
+// the chosen one selected, each with the moves a reader can make with it.
+TEST_F(QtKeyboardTest, AssistiveTechnologyReadsTheHandAsAListOfDominoes) {
+    // 5-1 fits the right end (5), 2-2 the left (2), 2-5 both.
+    const int hand[][2] = {{3, 3}, {5, 1}, {2, 2}, {2, 5}};
+    s.PlayerCount = 4;
+    for (int i = 1; i <= 4; ++i) {
+        s.PlayerDominos[1][i] = static_cast<int16_t>(hand[i - 1][0]);
+        s.PlayerDominos[2][i] = static_cast<int16_t>(hand[i - 1][1]);
+    }
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(app.hand()->PicPlayer());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    ASSERT_EQ(list->childCount(), 4);
+    const char* const names[] = {"1 of 4: 3-3, fits neither end", "2 of 4: 5-1, fits the right end",
+                                 "3 of 4: 2-2, fits the left end", "4 of 4: 2-5, fits both ends"};
+    for (int i = 0; i < 4; ++i) {
+        QAccessibleInterface* item = list->child(i);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->text(QAccessible::Name).toStdString(), names[i]);
+        EXPECT_EQ(item->role(), QAccessible::ListItem);
+        EXPECT_EQ(item->parent(), list);
+        EXPECT_EQ(list->indexOfChild(item), i);
+        EXPECT_FALSE(item->state().selected) << names[i];
+        ASSERT_NE(item->actionInterface(), nullptr);
+        EXPECT_EQ(item->actionInterface()->actionNames(),
+                  (QStringList{"Select", "Play on the left end", "Play on the right end"}));
+    }
+    // The choice is the selected item and the list's focus.
+    QTest::keyClick(app.hand(), Qt::Key_3);
+    EXPECT_TRUE(list->child(2)->state().selected);
+    EXPECT_EQ(list->focusChild(), list->child(2));
+
+    // A domino's place on the screen is the one it is drawn in.
+    const QRect third = list->child(2)->rect();
+    const QPoint origin = app.hand()->PicPlayer()->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(third, QRect(origin.x() + int(HandSlotX(3)), origin.y() + int(HandTop),
+                           int(HandBoneWidthPx), int(HandBoneHeightPx)));
+
+    // "Select" chooses the domino as its key does, once the reader that
+    // asked has been answered.
+    list->child(1)->actionInterface()->doAction(QStringLiteral("Select"));
+    EXPECT_TRUE(list->child(2)->state().selected) << "nothing moves before the answer";
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(list->child(1)->state().selected);
+    EXPECT_FALSE(list->child(2)->state().selected);
+}
+
 } // namespace
 } // namespace bw

@@ -105,9 +105,30 @@ TEST_F(FrmTab1Dialog, TheSliderSetsTheDelayInFifthsOfASecond) {
     EXPECT_EQ(slider->value(), 3);
     EXPECT_EQ(game.state.GameDelay, 0.6f);
     EXPECT_EQ(shown->text(), "0.6");
+    EXPECT_EQ(slider->accessibleName(), "Delay: 0.6 seconds");
     QTest::keyClick(slider, Qt::Key_End);
     EXPECT_EQ(game.state.GameDelay, 5.0f);
     EXPECT_EQ(shown->text(), "5");
+    EXPECT_EQ(slider->accessibleName(), "Delay: 5 seconds") << "read as the panel shows it";
+}
+
+// Enter presses the focused button as Space does, and OK from anywhere else.
+TEST_F(FrmTab1Dialog, EnterPressesTheFocusedButtonOrOk) {
+    game.state.GameDelay = 1.2f;
+    FrmTab1& dialog = Open();
+    ShowPage(dialog, 6);
+    QTest::keyClick(Control(dialog, "Slider1"), Qt::Key_End);
+    QTest::keyClick(Control(dialog, "Slider1"), Qt::Key_Return);
+    EXPECT_FALSE(dialog.isVisible()) << "Enter on the slider is OK";
+    EXPECT_EQ(game.state.GameDelay, 5.0f);
+
+    Open();
+    ShowPage(dialog, 6);
+    QTest::keyClick(Control(dialog, "Slider1"), Qt::Key_Home);
+    Control(dialog, "ComCancelDelayTimer")->setFocus();
+    QTest::keyClick(Control(dialog, "ComCancelDelayTimer"), Qt::Key_Return);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(game.state.GameDelay, 5.0f) << "Enter on Cancel cancels";
 }
 
 TEST_F(FrmTab1Dialog, ShowingTheDelayOnTheSliderDoesNotChangeIt) {
