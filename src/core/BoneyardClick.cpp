@@ -2,9 +2,9 @@
 #include "board/Board.h"
 #include "board/Geometry.h"
 #include "board/Text.h"
+#include "core/Hint.h"
 #include "core/Matching.h"
 #include "core/PlayerTurn.h"
-#include "core/Hint.h"
 #include "core/Undo.h"
 #include "render/Views.h"
 

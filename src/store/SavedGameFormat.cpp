@@ -2,9 +2,9 @@
 // The lines of a saved game, written and read back with every check a damaged
 // or foreign file needs before it may replace the game in progress.
 #include "board/Rounding.h"
+#include "board/Settings.h"
 #include "board/Text.h"
 #include "core/GamePoints.h"
-#include "board/Settings.h"
 #include "store/LineFormat.h"
 #include "store/PlayerName.h"
 #include "store/SavedGame.h"
