@@ -9,6 +9,7 @@
 #include "board/Text.h"
 #include "board/UndoHistory.h"
 
+#include <concepts>
 #include <string>
 
 namespace bw {
@@ -76,10 +77,11 @@ inline void SetStatus(Game& game, int panel, const char* text) {
         game.host.SetStatus(panel, text);
 }
 // Tells a screen reader what a sighted player would see happen. A host no one
-// watches has no one to tell.
-inline void Announce(Game& game, const std::string& text) {
+// watches has no one to tell, and the text is not even built for it: the
+// computer's every move would otherwise cost self-play a string or two.
+template <std::invocable MakeText> void Announce(Game& game, MakeText&& makeText) {
     if (StatusShown(game))
-        game.host.Announce(text);
+        game.host.Announce(std::string(makeText()));
 }
 // A pip total or a score in one of the hand window's score panels.
 inline void ShowScoreCaption(Game& game, HandPanel panel, int value) {

@@ -60,8 +60,10 @@ void DrawBoneyardSlot(Game& game, int slot) {
     StartPlayersMove(game);
     ++s.PlayerCount;
     TakeBoneyardSlot(s, s.PlayerDominos, s.PlayerCount, slot);
-    Announce(game, "You drew " + DominoText(s.PlayerDominos[1][s.PlayerCount],
-                                            s.PlayerDominos[2][s.PlayerCount]));
+    Announce(game, [&] {
+        return "You drew " +
+               DominoText(s.PlayerDominos[1][s.PlayerCount], s.PlayerDominos[2][s.PlayerCount]);
+    });
     DrawBoneyardStrip(game);
     DrawPlayerHand(game);
     RefreshAdvice(game);

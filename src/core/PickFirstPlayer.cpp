@@ -78,7 +78,9 @@ void PickFirstPlayer(Game& game, int cell) {
     game.host.SetCaption(HandPanel::LBLComputerSelected, ShownDomino(s));
     RevealInCell(game, k);
     s.FaceColor = faceColor;
-    Announce(game, "You picked " + playerPick + ", the computer picked " + ShownDomino(s));
+    Announce(game, [&] {
+        return "You picked " + playerPick + ", the computer picked " + ShownDomino(s);
+    });
 
     if (s.PlayerSelectedValue > s.ComputerSelectedValue) {
         if (StatusShown(game))

@@ -71,7 +71,7 @@ void ComputerLaysSetDomino(Game& game) {
     const int16_t b = s.ComputerDominos[2][s.ComputerBoneIndex];
     LaySetDomino(s, a, b);
     game.host.SetCaption(HandPanel::LBLComputerSelected, DominoText(a, b));
-    Announce(game, "Computer plays " + DominoText(a, b) + " to start the line");
+    Announce(game, [&] { return "Computer plays " + DominoText(a, b) + " to start the line"; });
     ShowHandTotals(game);
     ClearHandSlot(s.ComputerDominos, s.ComputerBoneIndex);
     PlaceOnLine(game);

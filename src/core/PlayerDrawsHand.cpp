@@ -35,8 +35,10 @@ void PlayerDrawsHand(Game& game, int k) {
 
     ++s.PlayerCount;
     TakeBoneyardSlot(s, s.PlayerDominos, s.PlayerCount, k);
-    Announce(game, "You drew " + DominoText(s.PlayerDominos[1][s.PlayerCount],
-                                            s.PlayerDominos[2][s.PlayerCount]));
+    Announce(game, [&] {
+        return "You drew " +
+               DominoText(s.PlayerDominos[1][s.PlayerCount], s.PlayerDominos[2][s.PlayerCount]);
+    });
     // While the hands are drawn this paints the cell out: the domino leaves the grid.
     s.DrawX = GridCellX(s, k);
     s.DrawY = static_cast<float>(GridCellY(k));

@@ -28,8 +28,10 @@ void Place(Game& game, Branch branch, int touchingHalf) {
     else
         AppendToBranch(s.DominoRight, s.DominoRightCount, touching, open);
     game.host.SetCaption(HandPanel::LBLComputerSelected, DominoText(first, second));
-    Announce(game, "Computer plays " + DominoText(first, second) +
-                       (branch == Branch::Left ? " on the left end" : " on the right end"));
+    Announce(game, [&] {
+        return "Computer plays " + DominoText(first, second) +
+               (branch == Branch::Left ? " on the left end" : " on the right end");
+    });
     ClearHandSlot(s.ComputerDominos, slot);
     if (branch == Branch::Left)
         LayLeftBranch(game);

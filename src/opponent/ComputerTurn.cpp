@@ -242,7 +242,7 @@ DrawEnd DrawFromBoneyard(Game& game, int left, int right) {
         }
 
         TakeBoneyardSlot(s, s.ComputerDominos, s.ComputerCount, slot);
-        Announce(game, "Computer draws a domino");
+        Announce(game, [&] { return "Computer draws a domino"; });
         ShowComputerHand(game);
         Pause(game, DrawnDominoPause);
 
