@@ -21,17 +21,7 @@ bool PlayersMove(const GameState& s) {
 // kept is not taken back with the move: the settings, the name, the run's
 // counters and the places the field's size gives.
 void KeepPresentChoices(const GameState& now, GameState& back) {
-    back.PlayAtExpertLevel = now.PlayAtExpertLevel;
-    back.WinnerRestartsGame = now.WinnerRestartsGame;
-    back.RecordTodaysGames = now.RecordTodaysGames;
-    back.GameScore = now.GameScore;
-    back.GameDelay = now.GameDelay;
-    back.DominoDepth = now.DominoDepth;
-    back.PlayfieldColor = now.PlayfieldColor;
-    back.FaceColor = now.FaceColor;
-    back.OutlineColor = now.OutlineColor;
-    back.SpotColor = now.SpotColor;
-    back.ToolbarVisible = now.ToolbarVisible;
+    static_cast<PlayerSettings&>(back) = now;
     back.PlayerName = now.PlayerName;
     back.GamesWon = now.GamesWon;
     back.GamesLost = now.GamesLost;

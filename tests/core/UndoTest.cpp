@@ -115,14 +115,20 @@ TEST_F(UndoTest, APlayIsTakenBackWithTheComputersAnswer) {
     ASSERT_EQ(s.PlayerCount, 1);
     ASSERT_EQ(s.ComputerCount, 3); // the computer answered
     ASSERT_EQ(s.GameStatus, StatusPlayerTurn);
-    // A setting changed since is the player's choice, not part of the move.
-    s.FaceColor = 3;
+    // Settings changed since are the player's choice, not part of the move.
+    PlayerSettings chosen = s;
+    chosen.FaceColor = 3;
+    chosen.GameScore = 200;
+    chosen.GameDelay = 1.2f;
+    chosen.ToolbarVisible = False;
+    static_cast<PlayerSettings&>(s) = chosen;
     ASSERT_TRUE(CanUndo(game));
     host.announcements.clear();
 
     Undo();
     EXPECT_EQ(s.FaceColor, 3);
-    s.FaceColor = before.state.FaceColor;
+    EXPECT_EQ(static_cast<const PlayerSettings&>(s), chosen);
+    static_cast<PlayerSettings&>(s) = before.state;
     ExpectBackTo(before);
     EXPECT_EQ(host.announcements.size(), 1u);
     EXPECT_FALSE(CanUndo(game));
