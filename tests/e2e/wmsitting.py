@@ -45,6 +45,14 @@ class Stacking:
                         f"(bottom to top: {order})")
         self.log(f"{what}: {upper} above {lower} in the window manager's stacking")
 
+    def full_screen_field(self):
+        """The play field's id once it is shown at the screen's size in the
+        window manager's full-screen state (the state may follow the size)."""
+        fid = self.field_id()
+        if fid is not None and "_NET_WM_STATE_FULLSCREEN" in self.x.xprop(fid, "_NET_WM_STATE"):
+            return fid
+        return None
+
     def field_at_corner(self, what):
         fid = self.field_id()
         check(fid is not None, f"{what}: no play-field window of {WIDTH}x{HEIGHT} is shown")
@@ -116,7 +124,7 @@ def wm_sitting(exe_built, help_file, work, log, wm="openbox"):
         x.xdo("windowactivate", "--sync", fid, check=False)
         p.wait_for("the game's window to come back", st.field_id)
         p.wait_for("the hand window to come back", p.hand_window)
-        time.sleep(0.5)
+        p.wait_for("the game's window full screen again", st.full_screen_field)
         fid = st.field_at_corner("after minimise and restore")
 
         # A dialog: opened above the field, brought back above it by a click
@@ -157,8 +165,7 @@ def wm_sitting(exe_built, help_file, work, log, wm="openbox"):
         x.xdo("windowactivate", "--sync", wid, check=False)
         time.sleep(0.3)
         x.key("F11")
-        p.wait_for("the game full screen again", st.field_id)
-        time.sleep(0.5)
+        p.wait_for("the game full screen again", st.full_screen_field)
         fid = st.field_at_corner("after F11 twice")
 
         # Closing the game's window by the window manager's means is the
