@@ -46,6 +46,8 @@ public:
 
     // Status bar of the play-field window: panel 1 the prompt, 2 the player's
     // score, 3 the computer's score (4 is a clock the program never sets).
+    // A host someone watches also says each new text of panel 1 to a screen
+    // reader, as the prompt shows: the rules never announce a prompt again.
     virtual void SetStatus(int panel, const std::string& text) = 0;
     virtual std::string Status(int panel) const = 0;
     // True for a host no one watches (self-play, benchmarks): the rules give

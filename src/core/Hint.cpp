@@ -79,8 +79,12 @@ void ShowHint(Game& game) {
     const GameState& s = game.state;
     const std::string advice = StuckAdvice(s);
     if (!advice.empty()) {
-        SetStatus(game, 1, advice);
-        game.host.Announce(advice);
+        // A new prompt is said as it shows; advice already standing is said
+        // again, since the player asked.
+        if (game.host.Status(1) == advice)
+            game.host.Announce(advice);
+        else
+            SetStatus(game, 1, advice);
         return;
     }
     game.hintShown = true;
@@ -96,7 +100,6 @@ void AdviseIfStuck(Game& game) {
     if (advice.empty())
         return;
     SetStatus(game, 1, advice);
-    game.host.Announce(advice);
 }
 
 void RefreshAdvice(Game& game) {
@@ -109,7 +112,6 @@ void RefreshAdvice(Game& game) {
     if (now == game.host.Status(1))
         return;
     SetStatus(game, 1, now);
-    game.host.Announce(now);
 }
 
 } // namespace bw

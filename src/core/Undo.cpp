@@ -85,9 +85,13 @@ void UndoMove(Game& game) {
     host.EnablePicPlayer(true);
     for (size_t i = 0; i < point.captions.size(); ++i)
         host.SetCaption(Panels[i], point.captions[i]);
+    // Said before the prompt comes back: a prompt that changes is said by the
+    // host as it shows, one that stands is said here with the news.
+    const std::string& prompt = point.status[0];
+    const std::string news = "Your last move is taken back.";
+    host.Announce(host.Status(1) == prompt ? news + " " + prompt : news);
     for (int panel = 1; panel <= 3; ++panel)
         host.SetStatus(panel, point.status[static_cast<size_t>(panel - 1)]);
-    host.Announce("Your last move is taken back. " + point.status[0]);
 }
 
 void StartPlayersMove(Game& game) {

@@ -8,7 +8,12 @@
 namespace bw {
 namespace {
 
-using HintTest = TurnFixture;
+// The host says each new prompt as the game's window does, so that a text
+// told twice (once as a prompt, once again by the hint) shows.
+class HintTest : public TurnFixture {
+protected:
+    HintTest() { host.saysNewPrompts = true; }
+};
 
 const Dominos TenNothingFits = {{0, 0}, {0, 1}, {1, 1}, {0, 3}, {1, 3},
                                 {3, 3}, {0, 4}, {1, 4}, {3, 4}, {4, 4}};
@@ -86,9 +91,9 @@ TEST_F(HintTest, NamesTheEndsEachDominoFitsOrWhatToDoInstead) {
         SetDomino(c.left, c.right);
         Hand(c.hand);
         Boneyard(c.boneyard);
-        host.announcements.clear();
         game.hintShown = false;
         host.SetStatus(1, ClickPrompt());
+        host.announcements.clear();
 
         std::vector<EndsFitted> ends;
         for (int i = 1; i <= s.PlayerCount; ++i)
@@ -107,6 +112,19 @@ TEST_F(HintTest, NamesTheEndsEachDominoFitsOrWhatToDoInstead) {
         EXPECT_EQ(s.GameStatus, StatusPlayerTurn);
         EXPECT_EQ(s.PlayerCount, static_cast<int>(c.hand.size()));
     }
+}
+
+TEST_F(HintTest, AdviceIsSaidOnceEachTimeItIsAskedFor) {
+    Hand({{3, 3}});
+    Boneyard({{6, 6}});
+    host.SetStatus(1, ClickPrompt());
+    host.announcements.clear();
+    PlayKeyPressed(game, PlayKey::Hint);
+    EXPECT_EQ(host.announcements, std::vector<std::string>{DrawText()});
+    // Asked again, the advice standing in panel 1 is said again.
+    PlayKeyPressed(game, PlayKey::Hint);
+    EXPECT_EQ(host.announcements, (std::vector<std::string>{DrawText(), DrawText()}));
+    EXPECT_EQ(host.Status(1), DrawText());
 }
 
 TEST_F(HintTest, GivenOnlyOnThePlayersTurnWhileTheGameGoesOn) {

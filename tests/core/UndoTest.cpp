@@ -8,6 +8,7 @@
 #include <array>
 #include <cstring>
 #include <tuple>
+#include <vector>
 
 namespace bw {
 namespace {
@@ -165,6 +166,36 @@ TEST_F(UndoTest, DrawsAreTakenBackOneByOneAndTheBoneyardKeepsItsOrder) {
     PlayKeyPressed(game, PlayKey::Draw);
     EXPECT_TRUE(HandHolds(6, 1));
     EXPECT_EQ(s.PlayerCount, 3);
+}
+
+// A reader hears the news once, and the prompt that comes back once: the
+// game's window says a prompt as it changes, so the news names only one that
+// stands.
+TEST_F(UndoTest, TheNewsIsSaidOnceWithThePromptThatComesBack) {
+    host.saysNewPrompts = true;
+    const std::string news = "Your last move is taken back.";
+    struct Case {
+        const char* what;
+        std::string shownBeforeUndo;
+        std::vector<std::string> said;
+    };
+    const Case cases[] = {
+        {"the prompt stands", ClickPrompt(), {news + " " + ClickPrompt()}},
+        {"the prompt comes back", "Ann, something else", {news, ClickPrompt()}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Hand(NothingFits);
+        Boneyard({{6, 1}, {4, 2}});
+        host.SetStatus(1, ClickPrompt());
+        PlayKeyPressed(game, PlayKey::Draw);
+        ASSERT_TRUE(HandHolds(6, 1));
+        host.SetStatus(1, c.shownBeforeUndo);
+        host.announcements.clear();
+        Undo();
+        EXPECT_EQ(host.Status(1), ClickPrompt());
+        EXPECT_EQ(host.announcements, c.said);
+    }
 }
 
 TEST_F(UndoTest, ADrawRefusedAtTheHandLimitAndAPassAreTakenBack) {

@@ -10,6 +10,8 @@ FakeHost::FakeHost() = default;
 // Panels 1..3: the program never sets the clock in panel 4.
 void FakeHost::SetStatus(int panel, const std::string& text) {
     log.push_back("Status" + Str(panel) + " " + text);
+    if (panel == 1 && saysNewPrompts && !text.empty() && text != status[1])
+        announcements.push_back(text);
     if (panel >= 1 && panel <= 3) {
         status[panel] = text;
         statusHistory[panel].push_back(text);

@@ -34,6 +34,9 @@ public:
 
     // What was told a screen reader, in order.
     std::vector<std::string> announcements;
+    // Whether a new text in panel 1 is told a screen reader too, as the game's
+    // window does. Off, a test sees only what the rules announce themselves.
+    bool saysNewPrompts = false;
 
     std::map<HandPanel, std::string> captions;
     int pauses = 0;
