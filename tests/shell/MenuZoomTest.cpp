@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The menus' places a reader is given, on a game zoomed by Qt's scale factor
-// (this executable runs with QT_SCALE_FACTOR=2): the screen's own pixels,
-// not the layout's.
+// (this executable sets QT_SCALE_FACTOR=2 before its application starts):
+// the screen's own pixels, not the layout's.
 #include "FakeHost.h"
 #include "ScriptedRandom.h"
 #include "board/Game.h"
 #include "shell/FrmPlayer.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,7 +35,7 @@ TEST(MenuZoom, MenuBarMenusAndItemsAreGivenInScreenPixels) {
     hand.move(40, 30);
     hand.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&hand));
-    ASSERT_EQ(hand.devicePixelRatioF(), 2.0) << "run with QT_SCALE_FACTOR=2";
+    ASSERT_EQ(hand.devicePixelRatioF(), 2.0);
 
     QMenuBar* bar = hand.MenuBar();
     QAccessibleInterface* barFace = QAccessible::queryAccessibleInterface(bar);
@@ -64,3 +65,13 @@ TEST(MenuZoom, MenuBarMenusAndItemsAreGivenInScreenPixels) {
 
 } // namespace
 } // namespace bw
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_SCALE_FACTOR", "2");
+    QApplication application(argc, argv);
+    application.setQuitOnLastWindowClosed(false);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
