@@ -13,6 +13,7 @@
 #include "round/Round.h"
 #include "shell/DiagnosticViews.h"
 #include "shell/Images.h"
+#include "shell/MenuAccessibility.h"
 #include "shell/frmAuthor.h"
 #include "store/ExitCommand.h"
 #include "store/FrmTab1.h"
@@ -242,6 +243,8 @@ QAction* FrmPlayer::AddItem(QMenu* menu, const char* name, const QString& captio
 }
 
 void FrmPlayer::BuildMenus() {
+    // Before the menus are made, so a reader is shown their visible items only.
+    ExposeVisibleMenuItems();
     QMenu* game = new QMenu(QStringLiteral("&Game Conditions"), this);
     menus_[0] = game;
     game->setObjectName(QStringLiteral("mnuwaste"));
