@@ -368,6 +368,10 @@ TEST_F(FrmTab1Dialog, TheHistoryShowsEachDayAndCannotBeEdited) {
     EXPECT_EQ(history->toPlainText(), expected);
     const QString today = "Today" + QString(22, ' ') + "12" + QString(23, ' ') + "3";
     EXPECT_EQ(Control<QLineEdit>(dialog, "Text2")->text(), today);
+    // A reader hears what each box's rows are before what they say.
+    EXPECT_EQ(Read(history, QAccessible::Name), "Game history: Date, Wins, Losses");
+    EXPECT_EQ(Read(Control(dialog, "Text2"), QAccessible::Name), "Today's games: Wins, Losses");
+    EXPECT_EQ(Read(history, QAccessible::Value), expected) << "the text as the box shows it";
     // Five lines high.
     EXPECT_GE(history->height(), 5 * history->fontMetrics().lineSpacing());
     EXPECT_LT(history->height(), 6 * history->fontMetrics().lineSpacing() + 4);
