@@ -268,17 +268,14 @@ void TabControl::TellReaderOfSwitch(int from) {
         to->setFocus(Qt::OtherFocusReason);
     if (!QAccessible::isActive())
         return;
-    // A reader hears the new page's tab selected and the old one no longer.
-    QAccessible::State selected;
-    selected.selected = true;
+    // A reader hears the old page's tab no longer selected and the new one
+    // selected.
     if (from >= 0) {
-        QAccessibleStateChangeEvent unselected(tabs_[static_cast<size_t>(from)], selected);
+        QAccessibleEvent unselected(tabs_[static_cast<size_t>(from)], QAccessible::SelectionRemove);
         QAccessible::updateAccessibility(&unselected);
     }
-    QAccessibleStateChangeEvent change(to, selected);
-    QAccessible::updateAccessibility(&change);
-    QAccessibleEvent selection(to, QAccessible::Selection);
-    QAccessible::updateAccessibility(&selection);
+    QAccessibleEvent selected(to, QAccessible::Selection);
+    QAccessible::updateAccessibility(&selected);
 }
 
 void TabControl::resizeEvent(QResizeEvent*) {
