@@ -145,7 +145,7 @@ private:
 };
 
 // The strip as a reader knows it: the list of the page tabs, in the order of
-// their captions whichever tab lies on top.
+// their captions whatever the stacking of the tabs.
 class PageTabListAccessible : public ScreenAccessible {
 public:
     PageTabListAccessible(QWidget* strip, const TabControl* control)
@@ -172,7 +172,7 @@ public:
     }
 
 private:
-    const TabControl* control_; // the strip's parent: it outlives the strip
+    const TabControl* control_; // the strip's parent, which deletes it first
 };
 
 // The control of a tab strip, or nothing for any other object.
@@ -237,6 +237,12 @@ TabControl::TabControl(const QStringList& captions, int tabsPerRow, QWidget* par
     frame_->setStyleSheet(QStringLiteral("#TabFrame { border: 1px solid rgb(128,128,128); }"));
     frame_->setAttribute(Qt::WA_StyledBackground);
     LayOut();
+}
+
+TabControl::~TabControl() {
+    // The strip's interface asks this control for its tabs: the strip goes
+    // while they are still here.
+    delete strip_;
 }
 
 double TabControl::PageTopTwips(double controlTop) const {

@@ -53,6 +53,7 @@ class TabControl : public QWidget {
     Q_OBJECT
 public:
     TabControl(const QStringList& captions, int tabsPerRow, QWidget* parent);
+    ~TabControl() override;
 
     int count() const { return static_cast<int>(tabs_.size()); }
     int currentIndex() const { return current_; }
