@@ -46,17 +46,22 @@ protected:
 };
 
 // A tab control: the tabs in rows above the pages, the page's controls placed
-// in twips from the top-left corner of the whole control, tabs included.
+// in twips from the top-left corner of the whole control, tabs included. A
+// reader knows the tabs' strip as a list of page tabs, each named by its
+// caption and selected while its page shows.
 class TabControl : public QWidget {
     Q_OBJECT
 public:
     TabControl(const QStringList& captions, int tabsPerRow, QWidget* parent);
+    ~TabControl() override;
 
     int count() const { return static_cast<int>(tabs_.size()); }
     int currentIndex() const { return current_; }
     void setCurrentIndex(int index);
     QWidget* page(int index) const { return pages_[static_cast<size_t>(index)]; }
     QAbstractButton* tab(int index) const { return tabs_[static_cast<size_t>(index)]; }
+    // The strip the tabs stand in.
+    QWidget* TabStrip() const { return strip_; }
     // Where a control placed at a top in twips of the control lies on its page.
     double PageTopTwips(double controlTop) const;
 
@@ -69,8 +74,11 @@ protected:
 private:
     void LayOut();
 
+    void TellReaderOfSwitch(int from);
+
     std::vector<QPushButton*> tabs_;
     std::vector<QWidget*> pages_;
+    QWidget* strip_;
     QWidget* frame_;
     int tabsPerRow_;
     int current_ = -1;

@@ -4,6 +4,7 @@
 #include "opponent/FrmWinner.h"
 #include "board/Game.h"
 #include "board/Rounding.h"
+#include "kit/Accessible.h"
 #include "kit/Fonts.h"
 #include "kit/OwnerWindow.h"
 #include "kit/WindowStyle.h"
@@ -91,6 +92,9 @@ public:
         // No parent: the game's windows are disabled while a result is shown,
         // and a child window would be disabled with them.
         setObjectName(QStringLiteral("FrmWinner"));
+        // A dialog to a reader, which reads its text as it opens, before the
+        // OK button that takes the focus.
+        GiveAccessibleRole(this, QAccessible::Dialog);
 
         lbl1_ = new QLabel(this);
         lbl1_->setObjectName(QStringLiteral("LBL1"));
@@ -127,6 +131,8 @@ public:
     void Show(const std::string& message, int widthPx) override {
         message_ = message;
         widthPx_ = widthPx;
+        // The text's lines make one sentence for a reader.
+        setAccessibleDescription(QString::fromStdString(message).simplified());
         ShowOverGameWindow(this);
         // Not every platform activates a window it shows; the text must be
         // there all the same.

@@ -6,11 +6,11 @@
 #include "board/Geometry.h"
 #include "board/Text.h"
 #include "core/KeyboardPlay.h"
+#include "kit/Accessible.h"
 #include "shell/FrmDominos.h"
 #include "shell/FrmPlayer.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QEvent>
 #include <QLabel>
 #include <QPointer>
@@ -21,18 +21,6 @@
 #include <vector>
 
 namespace bw {
-
-QRect ScreenPixels(const QWidget* widget, const QRect& layoutRect) {
-    if (widget == nullptr || layoutRect.isNull())
-        return layoutRect;
-    // The zoom is Qt's own scaling: a widget's places are in layout pixels,
-    // which the window's pixel ratio turns into the screen's.
-    const qreal ratio = widget->devicePixelRatioF();
-    if (ratio == 1.0)
-        return layoutRect;
-    return QRect(qRound(layoutRect.x() * ratio), qRound(layoutRect.y() * ratio),
-                 qRound(layoutRect.width() * ratio), qRound(layoutRect.height() * ratio));
-}
 
 namespace {
 
@@ -50,11 +38,9 @@ std::map<const QObject*, LiveName>& LiveNames() {
 // A widget whose name carries its current text. A label tells the reader
 // when its text changes (it does so while it has no fixed name of its own),
 // and the reader then asks this again.
-class LiveAccessible : public QAccessibleWidget {
+class LiveAccessible : public ScreenAccessible {
 public:
-    LiveAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
-
-    QRect rect() const override { return ScreenPixels(widget(), QAccessibleWidget::rect()); }
+    LiveAccessible(QWidget* widget, QAccessible::Role role) : ScreenAccessible(widget, role) {}
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
@@ -65,7 +51,7 @@ public:
                                      : it->second.Name + QStringLiteral(": ") + now;
             }
         }
-        return QAccessibleWidget::text(t);
+        return ScreenAccessible::text(t);
     }
 };
 
@@ -277,20 +263,14 @@ private:
     Game* game_;
 };
 
-// Widgets whose kind a reader would otherwise get wrong, by widget.
-std::map<const QObject*, QAccessible::Role>& Roles() {
-    static std::map<const QObject*, QAccessible::Role> roles;
-    return roles;
-}
-
+// The widgets named live. One given a kind as well keeps it (the kit's
+// factory, asked after this one, would give it the kind alone).
 QAccessibleInterface* LiveFactory(const QString&, QObject* object) {
-    if (object == nullptr || !object->isWidgetType())
+    if (object == nullptr || !object->isWidgetType() || !LiveNames().count(object))
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
-    if (const auto it = Roles().find(object); it != Roles().end())
-        return new LiveAccessible(widget, it->second);
-    if (!LiveNames().count(object))
-        return nullptr;
+    if (const auto role = GivenAccessibleRole(object))
+        return new LiveAccessible(widget, *role);
     if (const auto it = HandLists().find(object); it != HandLists().end())
         return new HandAccessible(widget, it->second.game);
     const bool label = qobject_cast<QLabel*>(object) != nullptr;
@@ -355,6 +335,8 @@ namespace {
 
 void InstallFactory() {
     static const bool installed = [] {
+        // Ours is asked first: it is installed after the kit's.
+        InstallRoleFactory();
         QAccessible::installFactory(LiveFactory);
         return true;
     }();
@@ -369,16 +351,6 @@ void DropMadeInterface(QWidget* widget) {
 }
 
 } // namespace
-
-void GiveAccessibleRole(QWidget* widget, QAccessible::Role role) {
-    InstallFactory();
-    const bool known = Roles().count(widget) != 0;
-    Roles()[widget] = role;
-    if (!known)
-        QObject::connect(widget, &QObject::destroyed,
-                         [widget] { Roles().erase(static_cast<const QObject*>(widget)); });
-    DropMadeInterface(widget);
-}
 
 void NameForAssistiveTechnology(QWidget* widget, const QString& name, const QString& description,
                                 std::function<QString()> live) {

@@ -2,11 +2,10 @@
 // Names for assistive technology (screen readers and the like). Every panel
 // and surface of the two game windows says what it is; the panels whose text
 // changes (the prompt, the scores, the picks) say it with their current text,
-// read live each time, so a reader always hears what the screen shows.
+// read live each time, so a reader always hears what the screen shows. The
+// kinds and screen places every window gives are the kit's (kit/Accessible).
 #pragma once
 
-#include <QAccessible>
-#include <QRect>
 #include <QString>
 #include <functional>
 
@@ -24,17 +23,9 @@ struct Game;
 void NameForAssistiveTechnology(QWidget* widget, const QString& name, const QString& description,
                                 std::function<QString()> live = {});
 
-// Gives a widget the kind a reader announces it as (a dialog, a page tab...).
-void GiveAccessibleRole(QWidget* widget, QAccessible::Role role);
-
 // Tells a screen reader the text at once: a notification below the widget
 // starts showing, which readers speak whatever has the focus.
 void AnnounceToAssistiveTechnology(QWidget* widget, const QString& text);
-
-// A place in a widget's layout pixels (global), in the screen's own pixels:
-// the game is laid out small and zoomed by Qt's scaling, but a magnifier or a
-// focus highlight needs the places on the real screen.
-QRect ScreenPixels(const QWidget* widget, const QRect& layoutRect);
 
 // Makes the hand surface a list of the dominoes in the game's hand, each with
 // its place, its fit and the moves it can make.

@@ -151,17 +151,8 @@ void QtHost::MessageBox(const std::string& text, const std::string& title, Messa
 }
 
 void QtHost::ShowWinnerWindow(const std::string& message, int widthPx) {
-    if (!winner_)
-        return;
-    // The result window is a dialog to a reader, which reads its text as it
-    // opens, before the OK button that takes the focus.
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == QLatin1String("FrmWinner")) {
-            GiveAccessibleRole(window, QAccessible::Dialog);
-            window->setAccessibleDescription(DisplayText(message).simplified());
-        }
-    }
-    winner_->Show(message, widthPx);
+    if (winner_)
+        winner_->Show(message, widthPx);
 }
 
 void QtHost::WaitForWinnerWindow() {

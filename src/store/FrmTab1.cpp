@@ -191,6 +191,9 @@ void FrmTab1::BuildGameHistory(QWidget* page) {
     text1_->setPalette(boxPal);
     text1_->setPlainText(Q(NoHistoryText) + QChar('\n'));
     PlaceTwips(text1_, 855, at(1110), 3495, 735);
+    // A reader is told what the rows are: the history by date, under the
+    // headings the screen shows above them.
+    text1_->setAccessibleName(Q("Game history: Date, Wins, Losses"));
     text1_->installEventFilter(this);
     connect(text1_, &QPlainTextEdit::textChanged, this, [this] { PutHistoryBack(); });
 
@@ -199,6 +202,7 @@ void FrmTab1::BuildGameHistory(QWidget* page) {
     text2_->setPalette(boxPal);
     text2_->setText(Q(NoGamesTodayText));
     PlaceTwips(text2_, 855, at(2010), 3480, 300);
+    text2_->setAccessibleName(Q("Today's games: Wins, Losses"));
 
     auto* ok = MakeButton(page, "ComOKGameHistory", Q("&OK"), 2010, at(2520));
     connect(ok, &QPushButton::clicked, this, &FrmTab1::Ok);

@@ -3,6 +3,7 @@
 #include "FakeHost.h"
 #include "board/Game.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -112,6 +113,34 @@ TEST_F(WinnerFixture, EachResultIsWrappedToItsWidthAndCentred) {
         EXPECT_GE(lbl1->height(), lbl1->heightForWidth(c.width));
         EXPECT_GT(lbl1->height(), 4 * lbl1->fontMetrics().height());
         EXPECT_LT(lbl1->geometry().bottom(), com1->y()) << "the text stays clear of OK";
+        ClickOkSoon(0);
+        winner->Wait();
+    }
+}
+
+// A reader meets the window as a dialog and reads the result with it, its
+// lines as one sentence; each showing brings its own result.
+TEST_F(WinnerFixture, AReaderMeetsADialogReadingTheResult) {
+    struct Case {
+        const std::string& text;
+        const char* said;
+    } cases[] = {
+        {PlayerWins, "......You WIN The Game... Since You Played all your Dominos first. The "
+                     "Computer has 2 Dominos remaining.with a value of 13. Your last play was "
+                     "3-4."},
+        {Tied, "The Game Is Tied..No Winner The Boneyard is empty, and Nobody has a Domino "
+               "which can be played. Your 2 Dominos have a Value of 12. The Computer's 3 "
+               "Dominos have a Value of 12. The Round has to be Played over."},
+    };
+    for (const Case& c : cases) {
+        winner->Show(c.text, 180);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(frm);
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->role(), QAccessible::Dialog);
+        EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Bonewick"));
+        EXPECT_EQ(face->text(QAccessible::Description).toStdString(), c.said);
+        EXPECT_EQ(face->rect(), frm->geometry())
+            << "unzoomed, the screen's places are the layout's";
         ClickOkSoon(0);
         winner->Wait();
     }

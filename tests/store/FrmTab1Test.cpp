@@ -7,6 +7,7 @@
 #include "kit/FrmControls.h"
 #include "kit/QtSurface.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -43,6 +44,10 @@ protected:
     }
     void Click(FrmTab1& dialog, const char* name) {
         QTest::mouseClick(Control<QAbstractButton>(dialog, name), Qt::LeftButton);
+    }
+    static QString Read(QWidget* widget, QAccessible::Text what) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+        return face != nullptr ? face->text(what) : QString();
     }
     void ShowPage(FrmTab1& dialog, int page) {
         QTest::mouseClick(dialog.Tab1()->tab(page), Qt::LeftButton);
@@ -90,6 +95,30 @@ TEST_F(FrmTab1Dialog, EightPagesInTwoRowsOpeningOnTheLastPageShown) {
     EXPECT_TRUE(host.handVisible);
     EXPECT_EQ(&Open(), &dialog) << "the dialog is loaded once";
     EXPECT_EQ(tabs->currentIndex(), 5);
+}
+
+// A reader knows the tabs as a list of page tabs named by their captions, the
+// page on show selected; a tab's action shows its page as a click does.
+TEST_F(FrmTab1Dialog, TheTabsReadAsPageTabsThatSwitchThePage) {
+    FrmTab1& dialog = Open();
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(dialog.Tab1()->TabStrip());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::PageTabList);
+    const char* const captions[] = {"Game History",  "Select Colors", "Record Games",
+                                    "Level of Play", "A New Game",    "Game Score",
+                                    "Game Delay",    "3D-Look"};
+    ASSERT_EQ(list->childCount(), 8);
+    for (int i = 0; i < 8; ++i) {
+        QAccessibleInterface* tab = list->child(i);
+        EXPECT_EQ(tab->role(), QAccessible::PageTab);
+        EXPECT_EQ(tab->text(QAccessible::Name).toStdString(), captions[i]);
+        EXPECT_EQ(tab->state().selected, i == 7) << captions[i];
+    }
+    list->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(dialog.Tab1()->currentIndex(), 0);
+    EXPECT_TRUE(Control(dialog, "Text1")->isVisible());
+    EXPECT_TRUE(list->child(0)->state().selected);
+    EXPECT_FALSE(list->child(7)->state().selected);
 }
 
 TEST_F(FrmTab1Dialog, TheSliderSetsTheDelayInFifthsOfASecond) {
@@ -339,6 +368,10 @@ TEST_F(FrmTab1Dialog, TheHistoryShowsEachDayAndCannotBeEdited) {
     EXPECT_EQ(history->toPlainText(), expected);
     const QString today = "Today" + QString(22, ' ') + "12" + QString(23, ' ') + "3";
     EXPECT_EQ(Control<QLineEdit>(dialog, "Text2")->text(), today);
+    // A reader hears what each box's rows are before what they say.
+    EXPECT_EQ(Read(history, QAccessible::Name), "Game history: Date, Wins, Losses");
+    EXPECT_EQ(Read(Control(dialog, "Text2"), QAccessible::Name), "Today's games: Wins, Losses");
+    EXPECT_EQ(Read(history, QAccessible::Value), expected) << "the text as the box shows it";
     // Five lines high.
     EXPECT_GE(history->height(), 5 * history->fontMetrics().lineSpacing());
     EXPECT_LT(history->height(), 6 * history->fontMetrics().lineSpacing() + 4);
