@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <map>
+#include <typeinfo>
 
 namespace bw {
 
@@ -68,8 +69,37 @@ void GiveAccessibleRole(QWidget* widget, QAccessible::Role role) {
     // An interface made before (Qt makes one as a window's title is set)
     // is dropped, so the next question gets one of the kind given.
     if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
-        made != nullptr && made->role() != role)
+        made != nullptr &&
+        (made->role() != role || dynamic_cast<ScreenAccessible*>(made) == nullptr))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+namespace {
+
+void PlaceWidgetInScreenPixels(QWidget* widget, bool dialog) {
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
+    // Only Qt's generic interface: a richer one (a label's, a button's, a
+    // message box's) reads more than ours would.
+    if (made == nullptr || typeid(*made) != typeid(QAccessibleWidget))
+        return;
+    QAccessible::Role role = made->role();
+    if (dialog && role == QAccessible::Client)
+        role = QAccessible::Dialog;
+    // Qt names a tool bar by its title; ours reads the accessible name.
+    if (!widget->isWindow() && widget->accessibleName().isEmpty())
+        widget->setAccessibleName(made->text(QAccessible::Name));
+    GiveAccessibleRole(widget, role);
+}
+
+} // namespace
+
+void PlaceInScreenPixels(QWidget* window, bool dialog) {
+    if (window == nullptr)
+        return;
+    PlaceWidgetInScreenPixels(window, dialog);
+    for (QWidget* child : window->findChildren<QWidget*>())
+        if (!child->isWindow())
+            PlaceWidgetInScreenPixels(child, false);
 }
 
 QString WithoutMnemonic(const QString& caption) {

@@ -40,6 +40,13 @@ std::optional<QAccessible::Role> GivenAccessibleRole(const QObject* object);
 // honours the kind given itself.
 void InstallRoleFactory();
 
+// Places a window and its plain containers (the widgets Qt reads with its
+// generic interface: windows, frames, panels, tool bars) in the screen's
+// pixels, keeping the kind Qt gives them; a `dialog` of that plain kind reads
+// as a dialog. Labels, buttons, text boxes and the like keep Qt's own
+// interfaces, which read their texts and values.
+void PlaceInScreenPixels(QWidget* window, bool dialog = false);
+
 // A caption as a reader says it: without the ampersand that marks its
 // access key ("&&" stays a single "&").
 QString WithoutMnemonic(const QString& caption);

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kit/OwnerWindow.h"
+
+#include "kit/Accessible.h"
 #include "kit/SwayIpc.h"
 
 #include <QEvent>
@@ -98,6 +100,7 @@ void OpenOverGameWindow(QWidget* window) {
     QWidget* owner = Owner();
     if (owner == nullptr || owner == window)
         return;
+    PlaceInScreenPixels(window, true);
     TakeKeyboardOnOpening(window);
     window->winId();
     owner->winId();

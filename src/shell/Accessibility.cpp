@@ -481,6 +481,10 @@ void NameGameWindows(FrmDominos& playField, FrmPlayer& hand, Game& game) {
         NameForAssistiveTechnology(l, QString::fromLatin1(p.Name),
                                    QString::fromLatin1(p.Description), label(l));
     }
+    // Last, once every widget has its interface: the windows and their
+    // containers at their places on the zoomed screen.
+    PlaceInScreenPixels(&playField);
+    PlaceInScreenPixels(&hand);
 }
 
 } // namespace bw

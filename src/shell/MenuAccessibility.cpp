@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/MenuAccessibility.h"
 
-#include "shell/Accessibility.h"
+#include "kit/Accessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -51,13 +51,6 @@ QString CaptionWords(const QString& caption) {
 QString CaptionKeys(const QString& caption) {
     const qsizetype tab = caption.indexOf(u'\t');
     return tab < 0 ? QString() : caption.mid(tab + 1);
-}
-
-QString WithoutMnemonic(const QString& caption) {
-    QString text = caption;
-    if (const qsizetype at = MnemonicAt(text); at >= 0)
-        text.remove(at, 1);
-    return text.replace(QStringLiteral("&&"), QStringLiteral("&"));
 }
 
 // One item of a menu or of the menu bar, read as Qt reads it: the caption
@@ -200,9 +193,9 @@ QAccessibleInterface* ItemFor(QWidget* owner, QAction* action) {
 }
 
 // A menu or the menu bar: its shown items, in order, at their screen places.
-class ShownItemsAccessible : public QAccessibleWidget {
+class ShownItemsAccessible : public ScreenAccessible {
 public:
-    ShownItemsAccessible(QWidget* owner, QAccessible::Role role) : QAccessibleWidget(owner, role) {}
+    ShownItemsAccessible(QWidget* owner, QAccessible::Role role) : ScreenAccessible(owner, role) {}
 
     int childCount() const override { return static_cast<int>(ShownActions(widget()).size()); }
     QAccessibleInterface* child(int index) const override {
@@ -234,7 +227,6 @@ public:
         }
         return nullptr;
     }
-    QRect rect() const override { return ScreenPixels(widget(), QAccessibleWidget::rect()); }
     QAccessibleInterface* focusChild() const override {
         if (QAction* active = ActiveAction(); active != nullptr && active->isVisible())
             return ItemFor(widget(), active);

@@ -5,13 +5,18 @@
 #include "FakeHost.h"
 #include "ScriptedRandom.h"
 #include "board/Game.h"
+#include "kit/Accessible.h"
+#include "kit/OwnerWindow.h"
 #include "shell/FrmPlayer.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace bw {
@@ -61,6 +66,58 @@ TEST(MenuZoom, MenuBarMenusAndItemsAreGivenInScreenPixels) {
         EXPECT_EQ(menu->childAt(place.center().x(), place.center().y()), item) << i;
     }
     help->hide();
+}
+
+// The windows and the containers a magnifier follows: at their places on the
+// screen, of the kind Qt gives them; what reads its own text keeps Qt's
+// reading.
+TEST(MenuZoom, WindowsAndTheirContainersAreGivenInScreenPixels) {
+    QTemporaryDir folder;
+    FakeHost host;
+    ScriptedRandom random;
+    Game game(host, random);
+    game.ProgramFolder = game.HelpFolder = folder.path().toStdString();
+    FrmPlayer hand(game);
+    hand.move(40, 30);
+    hand.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&hand));
+    const QAccessible::Role toolbarRole =
+        QAccessible::queryAccessibleInterface(hand.Toolbar1())->role();
+    PlaceInScreenPixels(&hand);
+    for (QWidget* widget : {static_cast<QWidget*>(&hand), static_cast<QWidget*>(hand.Toolbar1())}) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+        EXPECT_EQ(face->rect(), Doubled(Global(widget, widget->rect())))
+            << widget->metaObject()->className();
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(hand.Toolbar1())->role(), toolbarRole);
+
+    // A plain window opened over the game reads as a dialog; its label keeps
+    // Qt's own reading, and a message box its own kind.
+    SetGameWindow(&hand);
+    QWidget dialog(nullptr, Qt::Dialog);
+    auto* label = new QLabel(QStringLiteral("Your name"), &dialog);
+    auto* panel = new QWidget(&dialog);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(label);
+    layout->addWidget(panel);
+    OpenOverGameWindow(&dialog);
+    dialog.move(100, 80);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QAccessibleInterface* dialogFace = QAccessible::queryAccessibleInterface(&dialog);
+    EXPECT_EQ(dialogFace->role(), QAccessible::Dialog);
+    EXPECT_EQ(dialogFace->rect(), Doubled(Global(&dialog, dialog.rect())));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(panel)->rect(),
+              Doubled(Global(panel, panel->rect())));
+    QAccessibleInterface* labelFace = QAccessible::queryAccessibleInterface(label);
+    EXPECT_EQ(labelFace->role(), QAccessible::StaticText);
+    EXPECT_EQ(labelFace->text(QAccessible::Name), QStringLiteral("Your name"));
+
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Bonewick"), QStringLiteral("No room"));
+    const QAccessible::Role boxRole = QAccessible::queryAccessibleInterface(&box)->role();
+    OpenOverGameWindow(&box);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&box)->role(), boxRole);
+    SetGameWindow(nullptr);
 }
 
 } // namespace
