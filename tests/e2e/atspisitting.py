@@ -10,6 +10,10 @@ event a screen reader speaks as it happens: a notification that starts showing
 has the focus), a focus on the chosen domino, and the result window opening as
 a dialog whose text is read with it (window:activate).
 
+On the way it asks for a hint (H) while a domino fits and when none does,
+takes a play back (Ctrl+Z) and finds the hand as it was, and does both once
+more through the Game Conditions items' accessible actions; each must be said.
+
     atspisitting.py GAME HELPFILE [--debug]
 
 Runs its own session bus, accessibility bus and Xvfb; ends them all."""
@@ -343,8 +347,10 @@ def play_round(x, reader, game_key):
     done = set()
     while True:
         if reader.dialogs:
-            check({"hint by key", "undo by key"} <= done,
-                  f"the round ended before the hint and undo were tried (tried: {done})")
+            # The seeded round has them all: a fit on the first turn, a play
+            # the computer answers, and later a hand that nothing fits.
+            wanted = {"hint by key", "undo by key", "hint by menu", "undo by menu", "stuck"}
+            check(wanted <= done, f"the round ended before {sorted(wanted - done)} were tried")
             return moves
         now = prompt_now()
         start = len(reader.spoken)
