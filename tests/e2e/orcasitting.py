@@ -342,7 +342,7 @@ def play(s):
                 done.add("stuck")
                 s.step("H (hint, nothing fits)", lambda: s.game_key("h"),
                        lambda: reader.said("notification", start))
-            elif s_boneyard(reader):
+            elif boneyard_left(reader):
                 s.step("D (draw from the boneyard)", lambda: s.game_key("d"),
                        lambda: reader.said("notification", start) or reader.dialogs)
             else:
@@ -355,7 +355,7 @@ def play(s):
     return draws
 
 
-def s_boneyard(reader):
+def boneyard_left(reader):
     for node in reader.walk(reader.app):
         try:
             name = node.name
@@ -378,7 +378,6 @@ def walk_menus(s):
     """Each menu opened with its Alt key and walked down item by item; the
     settings dialog's tabs; the About box."""
     reader = s.reader
-    a = reader.a
 
     for alt, name, count in (("g", "Game Conditions", 9), ("h", "Help", 7)):
         s.step(f"alt+{alt} (the {name} menu opens)", lambda: s.alt_key(alt))
