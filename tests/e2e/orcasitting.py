@@ -482,7 +482,10 @@ def summary(s, reader, orca_log):
     for kind, text in reader.spoken:
         if kind != "notification" or text in counted:
             continue
-        counted[text] = sum(1 for line in spoken if text in line)
+        # Orca says a notification as its role and its name, with a full
+        # stop added when the name has none.
+        said = ("notification " + text, "notification " + text + ".")
+        counted[text] = sum(1 for line in spoken if line in said)
         raised = sum(1 for k, t in reader.spoken if k == "notification" and t == text)
         log(f"  raised {raised}x, spoken {counted[text]}x: {text}")
     dropped = [t for t, n in counted.items() if n == 0]
