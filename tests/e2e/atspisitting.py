@@ -10,6 +10,10 @@ event a screen reader speaks as it happens: a notification that starts showing
 has the focus), a focus on the chosen domino, and the result window opening as
 a dialog whose text is read with it (window:activate).
 
+On the way it asks for a hint (H) while a domino fits and when none does,
+takes a play back (Ctrl+Z) and finds the hand as it was, and does both once
+more through the Game Conditions items' accessible actions; each must be said.
+
     atspisitting.py GAME HELPFILE [--debug]
 
 Runs its own session bus, accessibility bus and Xvfb; ends them all."""
@@ -283,6 +287,15 @@ def play_round(x, reader, game_key):
         focus_game(x, reader)
         x.xdo("key", key)
 
+    def chosen(place):
+        hand.clearCache()
+        item = hand.getChildAtIndex(place - 1)
+        item.clearCache()
+        return item.getState().contains(a.STATE_SELECTED)
+
+    def said_since(start, prefix):
+        return [t for t in reader.said("notification", start) if t.startswith(prefix)]
+
     def turn_back(start):
         """The computer thought, then handed the turn back with a prompt."""
         said = reader.said("notification", start)
@@ -290,9 +303,54 @@ def play_round(x, reader, game_key):
         return thinking and any(t.startswith(NAME) and not t.endswith("Thinking..")
                                 for t in said[thinking[0] + 1:])
 
+    def menu_item(caption):
+        """A Game Conditions item pressed through its accessible action, as a
+        screen reader's "activate" does, the menu never opened."""
+        items = [n for n in reader.walk(reader.app)
+                 if n.getRole() == a.ROLE_MENU_ITEM and n.name.split("\t")[0] == caption]
+        check(items, f"no menu item named {caption!r} in the tree")
+        action = items[0].queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        check(names, f"the menu item {caption!r} has no action")
+        which = next((i for i, n in enumerate(names) if n.lower() == "press"), 0)
+        check(action.doAction(which), f"the menu item {caption!r} refused its action {names}")
+
+    def hint(how, start, fit):
+        """A hint asked for while a domino fits names that domino."""
+        if how == "key":
+            press("h")
+        else:
+            menu_item("Hint")
+        place, _ = fit
+        said = reader.wait(f"a hint (by {how}) to be said", lambda: said_since(start, "Hint: "))
+        check(f"domino {place}, " in said[0],
+              f"the hint by {how} does not name domino {place}, the first that fits: {said[0]}")
+        log(f"the hint by {how} was said: {said[0]}")
+
+    def undo(how, before, after):
+        """The play taken back: the hand as it was before it, and said so."""
+        start = len(reader.spoken)
+        if how == "key":
+            press("ctrl+z")
+        else:
+            menu_item("Undo")
+        reader.wait(f"the undo (by {how}) to be said",
+                    lambda: said_since(start, "Your last move is taken back"))
+        check(after != before, "the play left the hand as it was: nothing to take back")
+        reader.wait(f"the hand as it was before the play, after the undo by {how}",
+                    lambda: hand_items() == before)
+        log(f"the undo by {how} was said and gave back the hand of {len(before)} dominoes")
+
     moves = 0
+    # The extras tried once each on the way: a hint by key and by the menu
+    # item, an undo by key and by the menu item, and a hint when nothing fits.
+    done = set()
     while True:
         if reader.dialogs:
+            # The seeded round has them all: a fit on the first turn, a play
+            # the computer answers, and later a hand that nothing fits.
+            wanted = {"hint by key", "undo by key", "hint by menu", "undo by menu", "stuck"}
+            check(wanted <= done, f"the round ended before {sorted(wanted - done)} were tried")
             return moves
         now = prompt_now()
         start = len(reader.spoken)
@@ -314,25 +372,51 @@ def play_round(x, reader, game_key):
             press("l")
             reader.wait("the set domino to be played", lambda: prompt_now() != now
                         or reader.dialogs)
-        elif now.startswith(NAME) and ("One of your Dominos" in now or "Can't Play" in now):
+        elif now.startswith(NAME) and ("One of your Dominos" in now or "Can't Play" in now
+                                       or "Nothing fits" in now or "Click on a " in now):
             fit = first_fit(hand_items())
             if not moves:
                 check_places(reader, hand, x)
             if fit:
+                for how in ("key", "menu"):
+                    if f"hint by {how}" not in done and (how == "key" or "undo by key" in done):
+                        hint(how, start, fit)
+                        done.add(f"hint by {how}")
+                        break
+                before = hand_items()
                 place, end = fit
-                press("0" if place == 10 else str(place))
-                reader.wait(f"domino {place} to take the focus",
-                            lambda: any(t.startswith(f"{place} of ")
-                                        for t in reader.said("focus", start)))
+                start = len(reader.spoken)
+                if not chosen(place):
+                    # (An undo gives back the choice made before the play.)
+                    press("0" if place == 10 else str(place))
+                    reader.wait(f"domino {place} to take the focus",
+                                lambda: any(t.startswith(f"{place} of ")
+                                            for t in reader.said("focus", start)))
                 start = len(reader.spoken)
                 press(end)
                 reader.wait("the computer's answer",
                             lambda: reader.dialogs or turn_back(start))
                 moves += 1
+                for how in ("key", "menu"):
+                    if f"undo by {how}" not in done and not reader.dialogs and (
+                            how == "key" or "hint by menu" in done):
+                        undo(how, before, hand_items())
+                        done.add(f"undo by {how}")
+                        break
+            elif "stuck" not in done:
+                # Nothing fits: the hint is the advice, shown in place of the
+                # prompt and said.
+                done.add("stuck")
+                press("h")
+                advice = reader.wait("the advice for a hand that nothing fits", lambda: [
+                    t for t in reader.said("notification", start) if "Nothing fits" in t])
+                check(prompt_now() == advice[0],
+                      f"the advice said ({advice[0]!r}) is not the prompt shown ({prompt_now()!r})")
+                log(f"with nothing fitting the hint advised: {advice[0]}")
             elif boneyard_left():
                 press("d")
                 reader.wait("the draw to be said",
-                            lambda: reader.said("notification", start) or reader.dialogs)
+                            lambda: said_since(start, "You drew") or reader.dialogs)
             else:
                 press("c")
                 reader.wait("the turn to pass", lambda: reader.dialogs or turn_back(start))
