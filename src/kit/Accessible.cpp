@@ -102,6 +102,13 @@ void PlaceInScreenPixels(QWidget* window, bool dialog) {
             PlaceWidgetInScreenPixels(child, false);
 }
 
+void WithoutTellingEachWidget(const std::function<void()>& change) {
+    const QAccessible::UpdateHandler before =
+        QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
+    change();
+    QAccessible::installUpdateHandler(before);
+}
+
 QString WithoutMnemonic(const QString& caption) {
     QString said;
     said.reserve(caption.size());

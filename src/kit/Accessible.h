@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -46,6 +47,12 @@ void InstallRoleFactory();
 // as a dialog. Labels, buttons, text boxes and the like keep Qt's own
 // interfaces, which read their texts and values.
 void PlaceInScreenPixels(QWidget* window, bool dialog = false);
+
+// Runs `change` without telling assistive technology of each widget it
+// touches. Enabling a window tells a reader of every widget inside it, some
+// sixty events for the game's two windows, and a reader flooded so drops what
+// comes next, the computer's move with it.
+void WithoutTellingEachWidget(const std::function<void()>& change);
 
 // A caption as a reader says it: without the ampersand that marks its
 // access key ("&&" stays a single "&").

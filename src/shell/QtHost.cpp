@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/QtHost.h"
+#include "kit/Accessible.h"
 #include "kit/Fonts.h"
 #include "kit/OwnerWindow.h"
 #include "opponent/FrmWinner.h"
@@ -125,14 +126,20 @@ double QtHost::ScreenHeightTwips() const {
     return Twips(QGuiApplication::primaryScreen()->geometry().height());
 }
 
+// A reader learns a widget is greyed when it comes to it; told of every one
+// at each turn, it would drop the moves said meanwhile.
 void QtHost::LockInput() {
-    hand_->setEnabled(false);
-    playField_->setEnabled(false);
+    WithoutTellingEachWidget([this] {
+        hand_->setEnabled(false);
+        playField_->setEnabled(false);
+    });
 }
 
 void QtHost::UnlockInput() {
-    hand_->setEnabled(true);
-    playField_->setEnabled(true);
+    WithoutTellingEachWidget([this] {
+        hand_->setEnabled(true);
+        playField_->setEnabled(true);
+    });
 }
 
 void QtHost::Pause(float seconds) {

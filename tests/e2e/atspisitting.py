@@ -84,6 +84,10 @@ class Reader:
         reg.registerEventListener(self.on_focus, "object:state-changed:focused")
         reg.registerEventListener(self.on_name, "object:property-change:accessible-name")
         reg.registerEventListener(self.on_window, "window:activate")
+        # Greying and ungreying widgets: a reader flooded with these drops the
+        # notifications queued behind them (Orca 43 past 50 waiting events).
+        self.sensitivity_changes = 0
+        reg.registerEventListener(self.on_sensitive, "object:state-changed:sensitive")
 
     # -- events ---------------------------------------------------------
     def mine(self, event):
@@ -105,6 +109,10 @@ class Reader:
         except Exception:
             return
         self.say("notification", text)
+
+    def on_sensitive(self, event):
+        if self.mine(event):
+            self.sensitivity_changes += 1
 
     def on_focus(self, event):
         if not (event.detail1 and self.mine(event)):
@@ -482,6 +490,11 @@ def sitting(exe, work):
         check(len(mine) >= 7 or plays, "the player's draws were not said")
         check(plays, "no move of the computer was said")
         check(len(reader.said("focus")) >= moves, "a chosen domino did not take the focus")
+        # Each of the computer's turns locks and unlocks both windows; told of
+        # every widget they hold, a reader would hear of some sixty per turn.
+        check(reader.sensitivity_changes < 50,
+              f"{reader.sensitivity_changes} widgets were said to be greyed or ungreyed "
+              f"in a round of {moves} plays: a flood a reader drops notifications for")
         log(f"said: {len(reader.prompts)} prompts, {len(plays)} plays and {len(draws)} draws "
             f"of the computer, {len(mine)} dominoes drawn by the player, "
             f"{len(reader.said('focus'))} choices in the hand")
