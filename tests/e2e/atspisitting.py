@@ -497,7 +497,8 @@ def sitting(exe, work):
               f"in a round of {moves} plays: a flood a reader drops notifications for")
         log(f"said: {len(reader.prompts)} prompts, {len(plays)} plays and {len(draws)} draws "
             f"of the computer, {len(mine)} dominoes drawn by the player, "
-            f"{len(reader.said('focus'))} choices in the hand")
+            f"{len(reader.said('focus'))} choices in the hand, "
+            f"{reader.sensitivity_changes} widgets greyed or ungreyed")
 
         # Enter closes the result window, as OK does; the next pick is up.
         focus(x, reader, reader.wait("the result window", lambda: game_windows(x, False))[0])
