@@ -78,20 +78,22 @@ void UndoMove(Game& game) {
     game.random.RestoreState(point.random);
     game.hintShown = false;
 
+    // The news comes first. The prompt that comes back follows it: said by
+    // the host as it changes, or here when it stands as it was.
+    Host& host = game.host;
+    const std::string shownBefore = host.Status(1);
+    host.Announce("Your last move is taken back.");
     ClearSurfaces(game);
     RedrawGame(game);
     ShowChoice(game);
-    Host& host = game.host;
+    const bool promptChanged = host.Status(1) != shownBefore;
     host.EnablePicPlayer(true);
     for (size_t i = 0; i < point.captions.size(); ++i)
         host.SetCaption(Panels[i], point.captions[i]);
-    // Said before the prompt comes back: a prompt that changes is said by the
-    // host as it shows, one that stands is said here with the news.
-    const std::string& prompt = point.status[0];
-    const std::string news = "Your last move is taken back.";
-    host.Announce(host.Status(1) == prompt ? news + " " + prompt : news);
     for (int panel = 1; panel <= 3; ++panel)
         host.SetStatus(panel, point.status[static_cast<size_t>(panel - 1)]);
+    if (!promptChanged && host.Status(1) == shownBefore)
+        host.Announce(shownBefore);
 }
 
 void StartPlayersMove(Game& game) {

@@ -168,9 +168,8 @@ TEST_F(UndoTest, DrawsAreTakenBackOneByOneAndTheBoneyardKeepsItsOrder) {
     EXPECT_EQ(s.PlayerCount, 3);
 }
 
-// A reader hears the news once, and the prompt that comes back once: the
-// game's window says a prompt as it changes, so the news names only one that
-// stands.
+// A reader hears the news first, then the prompt that comes back, once: the
+// game's window says a prompt as it changes, the undo one that stands.
 TEST_F(UndoTest, TheNewsIsSaidOnceWithThePromptThatComesBack) {
     host.saysNewPrompts = true;
     const std::string news = "Your last move is taken back.";
@@ -180,7 +179,7 @@ TEST_F(UndoTest, TheNewsIsSaidOnceWithThePromptThatComesBack) {
         std::vector<std::string> said;
     };
     const Case cases[] = {
-        {"the prompt stands", ClickPrompt(), {news + " " + ClickPrompt()}},
+        {"the prompt stands", ClickPrompt(), {news, ClickPrompt()}},
         {"the prompt comes back", "Ann, something else", {news, ClickPrompt()}},
     };
     for (const Case& c : cases) {
