@@ -23,6 +23,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
+#include <QWindow>
 #include <cstdlib>
 
 namespace bw {
@@ -149,8 +150,20 @@ void App::ShowGameWindow() {
 
 void App::ToggleFullScreen() {
     fullScreen_ = !fullScreen_;
-    // The frame comes and goes with the flag; changing it hides the window.
-    playField_->setWindowFlag(Qt::FramelessWindowHint, fullScreen_);
+    // The frame comes and goes with the flag. Set the usual way, it would
+    // hide the window and show it again at once, and a window manager that
+    // withdraws the hidden window late (a busy openbox) then drops the
+    // full-screen state the window is shown with. The window system is told
+    // the flags in place instead, the window staying up.
+    const Qt::WindowFlags flags =
+        playField_->windowFlags().setFlag(Qt::FramelessWindowHint, fullScreen_);
+    if (QWindow* window = playField_->windowHandle();
+        window != nullptr && playField_->isVisible()) {
+        playField_->overrideWindowFlags(flags);
+        window->setFlags(flags);
+    } else {
+        playField_->setWindowFlags(flags);
+    }
     LayOutGameWindow();
     ShowGameWindow();
     // The hand window stays inside the new area, and the board is drawn
