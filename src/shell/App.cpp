@@ -151,14 +151,16 @@ void App::ShowGameWindow() {
 void App::ToggleFullScreen() {
     fullScreen_ = !fullScreen_;
     // The frame comes and goes with the flag. Set the usual way, it would
-    // hide the window and show it again at once, and a window manager that
-    // withdraws the hidden window late (a busy openbox) then drops the
-    // full-screen state the window is shown with. The window system is told
-    // the flags in place instead, the window staying up.
+    // hide the window and show it again at once, and an X window manager
+    // that withdraws the hidden window late (a busy openbox) then drops the
+    // full-screen state the window is shown with. On X the window system is
+    // told the flags in place instead, the window staying up. On Wayland
+    // (sway) the window stayed full screen that way; there the usual way
+    // works.
     const Qt::WindowFlags flags =
         playField_->windowFlags().setFlag(Qt::FramelessWindowHint, fullScreen_);
     if (QWindow* window = playField_->windowHandle();
-        window != nullptr && playField_->isVisible()) {
+        window != nullptr && playField_->isVisible() && QGuiApplication::platformName() == "xcb") {
         playField_->overrideWindowFlags(flags);
         window->setFlags(flags);
     } else {
