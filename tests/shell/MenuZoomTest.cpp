@@ -30,16 +30,24 @@ QRect Global(const QWidget* widget, const QRect& r) {
     return r.translated(widget->mapToGlobal(QPoint(0, 0)));
 }
 
-TEST(MenuZoom, MenuBarMenusAndItemsAreGivenInScreenPixels) {
+// The hand window, shown at a place of its own on the zoomed screen.
+class MenuZoom : public ::testing::Test {
+protected:
+    MenuZoom() : game(host, random), hand(game) {
+        game.ProgramFolder = game.HelpFolder = folder.path().toStdString();
+        hand.move(40, 30);
+        hand.show();
+    }
+    void SetUp() override { ASSERT_TRUE(QTest::qWaitForWindowExposed(&hand)); }
+
     QTemporaryDir folder;
     FakeHost host;
     ScriptedRandom random;
-    Game game(host, random);
-    game.ProgramFolder = game.HelpFolder = folder.path().toStdString();
-    FrmPlayer hand(game);
-    hand.move(40, 30);
-    hand.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&hand));
+    Game game;
+    FrmPlayer hand;
+};
+
+TEST_F(MenuZoom, MenuBarMenusAndItemsAreGivenInScreenPixels) {
     ASSERT_EQ(hand.devicePixelRatioF(), 2.0);
 
     QMenuBar* bar = hand.MenuBar();
@@ -71,16 +79,7 @@ TEST(MenuZoom, MenuBarMenusAndItemsAreGivenInScreenPixels) {
 // The windows and the containers a magnifier follows: at their places on the
 // screen, of the kind Qt gives them; what reads its own text keeps Qt's
 // reading.
-TEST(MenuZoom, WindowsAndTheirContainersAreGivenInScreenPixels) {
-    QTemporaryDir folder;
-    FakeHost host;
-    ScriptedRandom random;
-    Game game(host, random);
-    game.ProgramFolder = game.HelpFolder = folder.path().toStdString();
-    FrmPlayer hand(game);
-    hand.move(40, 30);
-    hand.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&hand));
+TEST_F(MenuZoom, WindowsAndTheirContainersAreGivenInScreenPixels) {
     const QAccessible::Role toolbarRole =
         QAccessible::queryAccessibleInterface(hand.Toolbar1())->role();
     PlaceInScreenPixels(&hand);
