@@ -5,13 +5,17 @@
 #include <cerrno>
 #include <cinttypes>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <optional>
 #include <random>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
+#include <vector>
 
 namespace bw {
 
@@ -121,21 +125,31 @@ std::string WorkName(const std::string& stem, ino_t inode, const std::string& ta
     return "." + stem + "." + std::to_string(inode) + "." + tag + std::string(WorkFileEnding);
 }
 
-// The inode number a work file name of the target claims, when the name is
-// exactly one that WorkName makes for that target.
+// The inode number a work file name claims, when the name is exactly one that
+// WorkName makes: for the target of the given stem, or for any target when
+// the stem is empty.
 bool ClaimedInode(std::string_view name, const std::string& stem, ino_t& inode) {
     const std::string start = "." + stem + ".";
     if (name.size() <= start.size() + WorkFileEnding.size() ||
-        name.substr(0, start.size()) != start ||
         name.substr(name.size() - WorkFileEnding.size()) != WorkFileEnding)
         return false;
-    std::string_view middle = name.substr(start.size());
-    middle.remove_suffix(WorkFileEnding.size());
-    const size_t dot = middle.find('.');
-    if (dot == std::string_view::npos || dot == 0 || dot > 20)
+    if (stem.empty() ? name.front() != '.' : name.substr(0, start.size()) != start)
         return false;
-    const std::string_view digits = middle.substr(0, dot);
-    const std::string_view tag = middle.substr(dot + 1);
+    std::string_view rest = name.substr(0, name.size() - WorkFileEnding.size());
+    // ".<stem>.<inode>.<tag>", read from its end: a stem may hold dots.
+    const size_t tagDot = rest.rfind('.');
+    if (tagDot == std::string_view::npos)
+        return false;
+    const std::string_view tag = rest.substr(tagDot + 1);
+    rest = rest.substr(0, tagDot);
+    const size_t inodeDot = rest.rfind('.');
+    // At least one character of stem between the leading dot and this one.
+    if (inodeDot == std::string_view::npos || inodeDot < 2 ||
+        (!stem.empty() && inodeDot + 1 != start.size()))
+        return false;
+    const std::string_view digits = rest.substr(inodeDot + 1);
+    if (digits.empty() || digits.size() > 20)
+        return false;
     if (tag.size() != TagLength ||
         !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
         !std::all_of(tag.begin(), tag.end(), [](char c) {
@@ -168,10 +182,72 @@ std::string CannotWriteIn(const std::string& folder, int error) {
     return "the folder " + Quoted(folder) + " cannot be written: " + SystemReason(error);
 }
 
-// The content, the permissions, owner and group of the file it replaces,
-// all on disk.
+// The name under which a file keeps its access control list.
+constexpr const char* AccessAclName = "system.posix_acl_access";
+// The entry of an access control list that holds the owning group's rights.
+constexpr uint16_t AclGroupObjectTag = 0x04;
+
+// The extended attributes of a file, names and values, as the system lists
+// them; empty where the file system keeps none.
+std::vector<std::pair<std::string, std::string>> ExtendedAttributes(const std::string& path) {
+    std::vector<std::pair<std::string, std::string>> attributes;
+    const ssize_t listSize = ::llistxattr(path.c_str(), nullptr, 0);
+    if (listSize <= 0)
+        return attributes;
+    std::string names(static_cast<size_t>(listSize), '\0');
+    const ssize_t got = ::llistxattr(path.c_str(), names.data(), names.size());
+    if (got <= 0)
+        return attributes;
+    names.resize(static_cast<size_t>(got));
+    for (size_t at = 0; at < names.size();) {
+        const std::string name = names.c_str() + at;
+        at += name.size() + 1;
+        const ssize_t size = ::lgetxattr(path.c_str(), name.c_str(), nullptr, 0);
+        if (size < 0)
+            continue;
+        std::string value(static_cast<size_t>(size), '\0');
+        const ssize_t length = ::lgetxattr(path.c_str(), name.c_str(), value.data(), value.size());
+        if (length < 0)
+            continue;
+        value.resize(static_cast<size_t>(length));
+        attributes.emplace_back(name, std::move(value));
+    }
+    return attributes;
+}
+
+// The rights an access control list gives the file's own group (its mode's
+// group bits are the list's mask), or nothing when the list holds none.
+std::optional<mode_t> AclGroupRights(std::string_view acl) {
+    // A version word, then entries of a tag, the rights and an id, little-endian.
+    constexpr size_t HeaderSize = 4, EntrySize = 8;
+    for (size_t at = HeaderSize; at + EntrySize <= acl.size(); at += EntrySize) {
+        const auto byte = [&](size_t i) { return static_cast<unsigned char>(acl[at + i]); };
+        if ((byte(0) | byte(1) << 8) == AclGroupObjectTag)
+            return static_cast<mode_t>((byte(2) | byte(3) << 8) & 07);
+    }
+    return std::nullopt;
+}
+
+// The replaced file's extended attributes go to its successor: its notes and
+// its access control list. Where the list cannot be set, the group keeps no
+// more than the list gave it: the mode's group bits would otherwise widen it
+// from the list's own entry to its mask.
+void KeepExtendedAttributes(int fd, const std::string& oldPath, const struct stat& old) {
+    for (const auto& [name, value] : ExtendedAttributes(oldPath)) {
+        if (::fsetxattr(fd, name.c_str(), value.data(), value.size(), 0) == 0 ||
+            name != AccessAclName)
+            continue; // an attribute this writer may not set is lost, never widened
+        if (const auto group = AclGroupRights(value)) {
+            const mode_t mask = (old.st_mode >> 3) & 07;
+            (void)!::fchmod(fd, (old.st_mode & 0707) | ((*group & mask) << 3));
+        }
+    }
+}
+
+// The content, the permissions, owner, group and extended attributes of the
+// file it replaces, all on disk.
 std::string FillWorkFile(int fd, const std::string& folder, std::string_view content,
-                         const struct stat* old) {
+                         const struct stat* old, const std::string& oldPath) {
     if (old) {
         // The owner and group where the writer may set them, else the group
         // alone: a group-shared file must stay the group's.
@@ -181,6 +257,7 @@ std::string FillWorkFile(int fd, const std::string& folder, std::string_view con
             (void)!::fchown(fd, static_cast<uid_t>(-1), old->st_gid);
         if (::fchmod(fd, old->st_mode & 0777) != 0)
             return CannotWriteIn(folder, errno);
+        KeepExtendedAttributes(fd, oldPath, *old);
     }
     if (!WriteAll(fd, content) || ::fsync(fd) != 0)
         return CannotWriteIn(folder, errno);
@@ -191,8 +268,9 @@ std::string FillWorkFile(int fd, const std::string& folder, std::string_view con
 // the descriptor (locked for as long as it is open) or -1; `fallBack` says
 // that the file system has no unnamed files and nothing was done.
 int MakeUnnamedWorkFile(const std::string& folder, const std::string& stem,
-                        std::string_view content, const struct stat* old, std::string& workPath,
-                        std::string& error, bool& fallBack) {
+                        std::string_view content, const struct stat* old,
+                        const std::string& oldPath, std::string& workPath, std::string& error,
+                        bool& fallBack) {
     fallBack = false;
     Descriptor fd(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
     if (fd.get() < 0) {
@@ -206,7 +284,7 @@ int MakeUnnamedWorkFile(const std::string& folder, const std::string& stem,
     // that this work file is alive.
     while (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 && errno == EINTR) {
     }
-    error = FillWorkFile(fd.get(), folder, content, old);
+    error = FillWorkFile(fd.get(), folder, content, old, oldPath);
     if (!error.empty())
         return -1;
     struct stat info {};
@@ -235,10 +313,12 @@ int MakeUnnamedWorkFile(const std::string& folder, const std::string& stem,
 }
 
 // A named work file, made exclusively under a fresh name, never through a
-// link. Its name does not prove it the game's, so a left-over of it is never
-// removed; only file systems without unnamed files take this way.
+// link, then given the name that carries its inode before anything is
+// written to it, so that a write killed later leaves a left-over the game can
+// prove its own. Only file systems without unnamed files take this way.
 int MakeNamedWorkFile(const std::string& folder, const std::string& stem, std::string_view content,
-                      const struct stat* old, std::string& workPath, std::string& error) {
+                      const struct stat* old, const std::string& oldPath, std::string& workPath,
+                      std::string& error) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         workPath = PathIn(folder, "." + stem + "." + RandomTag() + std::string(WorkFileEnding));
         Descriptor fd(
@@ -249,7 +329,26 @@ int MakeNamedWorkFile(const std::string& folder, const std::string& stem, std::s
             error = CannotWriteIn(folder, errno);
             return -1;
         }
-        error = FillWorkFile(fd.get(), folder, content, old);
+        // Held for as long as the file is open, as an unnamed one's.
+        while (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 && errno == EINTR) {
+        }
+        struct stat info {};
+        if (::fstat(fd.get(), &info) == 0) {
+            // A second name never replaces a file; where the file system
+            // has no second names the first one stays.
+            for (int tries = 0; tries < 100; ++tries) {
+                const std::string provable =
+                    PathIn(folder, WorkName(stem, info.st_ino, RandomTag()));
+                if (::link(workPath.c_str(), provable.c_str()) == 0) {
+                    ::unlink(workPath.c_str());
+                    workPath = provable;
+                    break;
+                }
+                if (errno != EEXIST)
+                    break;
+            }
+        }
+        error = FillWorkFile(fd.get(), folder, content, old, oldPath);
         if (!error.empty()) {
             ::unlink(workPath.c_str());
             return -1;
@@ -271,10 +370,17 @@ void RemoveLeftovers(const std::string& folder, const std::string& stem) {
     const int dirFd = ::dirfd(dir);
     while (const dirent* entry = ::readdir(dir)) {
         ino_t claimed = 0;
-        if (!ClaimedInode(entry->d_name, stem, claimed))
-            continue;
-        Descriptor fd(
-            ::openat(dirFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat seen {};
+        if (!ClaimedInode(entry->d_name, stem, claimed) ||
+            ::fstatat(dirFd, entry->d_name, &seen, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(seen.st_mode))
+            continue; // nothing but a plain file is even opened
+        // Open for writing where it may be: a network file system grants an
+        // exclusive lock only on such a descriptor.
+        Descriptor fd(::openat(dirFd, entry->d_name, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (fd.get() < 0)
+            fd.Reset(
+                ::openat(dirFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         struct stat opened {};
         if (fd.get() < 0 || ::fstat(fd.get(), &opened) != 0 || !S_ISREG(opened.st_mode) ||
             opened.st_ino != claimed || opened.st_uid != ::geteuid() || opened.st_nlink != 1)
@@ -378,27 +484,45 @@ FileContent ReadWholeFile(const std::string& path, size_t maxBytes) {
 
 std::string ReplaceFile(const std::string& path, std::string_view content,
                         const std::function<void()>& beforeRename) {
-    const std::string folder = FolderOf(path);
-    const std::string stem = Stem(NameOf(path));
+    // A link to a plain file is written through: the file it names changes,
+    // with its owner and rights, and the link stays a link.
+    std::string target = path;
+    struct stat named {};
+    if (::lstat(path.c_str(), &named) == 0 && S_ISLNK(named.st_mode)) {
+        char* resolved = ::realpath(path.c_str(), nullptr);
+        if (!resolved)
+            return Quoted(path) +
+                   " is a link to a file that cannot be written: " + SystemReason(errno);
+        target = resolved;
+        std::free(resolved);
+    }
     struct stat old {};
-    const bool replaces = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
-    if (replaces && ReadOnlyFor(path, old))
+    const bool replaces = ::stat(target.c_str(), &old) == 0;
+    if (replaces && S_ISDIR(old.st_mode))
+        return Quoted(path) + " is a folder.";
+    // A device or a pipe must never become a plain file of the same name.
+    if (replaces && !S_ISREG(old.st_mode))
+        return Quoted(path) + " is not a plain file but a device, a pipe or a socket, and the "
+                              "game leaves it so.";
+    if (replaces && ReadOnlyFor(target, old))
         return "the file " + Quoted(path) + " is read-only, and the game leaves it so.";
+    const std::string folder = FolderOf(target);
+    const std::string stem = Stem(NameOf(target));
 
     std::string workPath, error;
     bool fallBack = true;
     Descriptor fd;
+    const struct stat* kept = replaces ? &old : nullptr;
     if (!UnnamedDisabled())
-        fd.Reset(MakeUnnamedWorkFile(folder, stem, content, replaces ? &old : nullptr, workPath,
-                                     error, fallBack));
-    if (fd.get() < 0 && fallBack && error.empty())
         fd.Reset(
-            MakeNamedWorkFile(folder, stem, content, replaces ? &old : nullptr, workPath, error));
+            MakeUnnamedWorkFile(folder, stem, content, kept, target, workPath, error, fallBack));
+    if (fd.get() < 0 && fallBack && error.empty())
+        fd.Reset(MakeNamedWorkFile(folder, stem, content, kept, target, workPath, error));
     if (fd.get() < 0)
         return error;
     if (beforeRename)
         beforeRename();
-    if (std::rename(workPath.c_str(), path.c_str()) != 0) {
+    if (std::rename(workPath.c_str(), target.c_str()) != 0) {
         error = errno == EISDIR ? Quoted(path) + " is a folder." : CannotWriteIn(folder, errno);
         ::unlink(workPath.c_str());
         return error;
@@ -408,6 +532,10 @@ std::string ReplaceFile(const std::string& path, std::string_view content,
     SyncFolder(folder);
     RemoveLeftovers(folder, stem);
     return {};
+}
+
+void RemoveWorkFileLeftovers(const std::string& folder) {
+    RemoveLeftovers(folder, {});
 }
 
 std::string CreateEmptyFile(const std::string& path) {
@@ -445,20 +573,43 @@ bool LockWait::PauseAStep() {
     return true;
 }
 
+namespace {
+
+// The descriptor the folder's lock is taken on: the lock file, opened for
+// reading and writing, since a network file system grants an exclusive lock
+// only on a descriptor open for writing. A lock file this user may only read
+// is locked as it is (on a local disk that works), and a folder where none
+// can be made, where nothing can be written either, is locked itself.
+// Returns -1 with the reason in errno.
+int OpenFolderLock(const std::string& folder) {
+    const std::string lockFile = PathIn(folder, FolderLockFileName);
+    for (const int mode : {O_RDWR | O_CREAT, O_RDONLY}) {
+        Descriptor fd(::open(lockFile.c_str(), mode | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+        struct stat info {};
+        if (fd.get() >= 0 && ::fstat(fd.get(), &info) == 0 && S_ISREG(info.st_mode))
+            return fd.Release();
+    }
+    return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+std::string CannotLock(const std::string& folder, int error) {
+    return "the folder " + Quoted(folder) + " cannot be locked: " + SystemReason(error);
+}
+
+} // namespace
+
 FolderLock::FolderLock(const std::string& folder, LockWait& wait) {
     const std::string name = folder.empty() ? "." : folder;
-    fd_ = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    fd_ = OpenFolderLock(name);
     if (fd_ < 0) {
-        wait.NoteUnlocked("the folder " + Quoted(name) +
-                          " cannot be locked: " + SystemReason(errno));
+        wait.NoteUnlocked(CannotLock(name, errno));
         return;
     }
     while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EINTR)
             continue;
         if (errno != EWOULDBLOCK) {
-            wait.NoteUnlocked("the folder " + Quoted(name) +
-                              " cannot be locked: " + SystemReason(errno));
+            wait.NoteUnlocked(CannotLock(name, errno));
             break;
         }
         if (!wait.PauseAStep()) {
@@ -485,15 +636,17 @@ std::string FolderLock::BusyReason(const std::string& folder, const LockWait& wa
 }
 
 std::string FolderLockProblem(const std::string& folder) {
-    Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // The very lock the changes take, taken and let go at once: a weaker
+    // one could be granted where theirs is refused.
+    Descriptor fd(OpenFolderLock(folder));
     if (fd.get() < 0)
-        return "the folder " + Quoted(folder) + " cannot be locked: " + SystemReason(errno);
-    while (::flock(fd.get(), LOCK_SH | LOCK_NB) != 0) {
+        return CannotLock(folder, errno);
+    while (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
         if (errno == EINTR)
             continue;
         if (errno == EWOULDBLOCK)
             return {};
-        return "the folder " + Quoted(folder) + " cannot be locked: " + SystemReason(errno);
+        return CannotLock(folder, errno);
     }
     return {};
 }

@@ -26,9 +26,13 @@ FileContent ReadWholeFile(const std::string& path, size_t maxBytes);
 
 // Writes the content to a work file of its own beside the target and renames
 // it over the target. The old file stays whole until the rename, which
-// replaces it at once; the new one keeps the old one's permissions and,
-// where the writer may set them, its owner and group. A target the writer
-// may not write (a read-only file) is left alone and the write refused.
+// replaces it at once; the new one keeps the old one's permissions, its
+// extended attributes and access control list where the file system keeps
+// them (never giving anyone more than the old one did) and, where the writer
+// may set them, its owner and group. A link to a plain file is written
+// through, the link left as it is. A target the writer may not write (a
+// read-only file) or that is no plain file (a folder, a device, a pipe) is
+// left alone and the write refused.
 //
 // The work file is made unnamed where the file system allows it, and named
 // only for the moment before the rename: its name holds the target's name
@@ -40,6 +44,11 @@ FileContent ReadWholeFile(const std::string& path, size_t maxBytes);
 // the work file has its name, just before the rename (tests stop there).
 std::string ReplaceFile(const std::string& path, std::string_view content,
                         const std::function<void()>& beforeRename = {});
+
+// Removes from the folder the left-overs of every write killed before its
+// rename that the game can prove its own, as ReplaceFile does for its target
+// (the start of the game calls it: a file may not be written again for long).
+void RemoveWorkFileLeftovers(const std::string& folder);
 
 // Makes an empty file under the name unless a file of that name exists.
 // Returns why it failed (an existing file is no failure).
@@ -87,6 +96,11 @@ private:
     std::string unlocked_;
 };
 
+// The file in the game's folder that its lock is taken on. It holds nothing
+// and stays once made: a lock file removed while another game waits on it
+// would let two games in at once.
+inline constexpr const char* FolderLockFileName = ".bonewick-lock";
+
 // Holds the folder's advisory lock while it lives: every read, change and
 // replace of the game's shared files in a folder happens under it, so that
 // two games ending at once both land. It waits for another holder only as
@@ -109,8 +123,8 @@ private:
     bool busy_ = false;
 };
 
-// Whether the folder's lock can be taken at all (it may be held just now).
-// Returns why not, or an empty text.
+// Whether the folder's lock can be taken at all (it may be held just now),
+// tried as the changes take it. Returns why not, or an empty text.
 std::string FolderLockProblem(const std::string& folder);
 
 // folder + "/" + name, with one separator when the folder already ends with one.

@@ -6,12 +6,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fcntl.h>
 #include <functional>
 #include <numeric>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace bw {
@@ -190,15 +192,13 @@ TEST_F(WorkFiles, AKilledWritesLeftoverGoesWithTheNextWriteOfItsTargetAlone) {
         EXPECT_EQ(folder.Read("roster"), "old");
 
         // A write of another file leaves it; a write of the same file takes
-        // it, when its name proves it the game's: only the unnamed way names
-        // a work file with its own inode.
+        // it: both ways name a work file with its own inode, which proves
+        // it the game's.
         EXPECT_EQ(ReplaceFile(folder.File("game.txt"), "game"), "");
         EXPECT_TRUE(folder.Exists(leftover));
         EXPECT_EQ(ReplaceFile(folder.File("roster"), "new"), "");
-        EXPECT_EQ(folder.Exists(leftover), !unnamed);
+        EXPECT_FALSE(folder.Exists(leftover));
         EXPECT_EQ(folder.Read("roster"), "new");
-        if (!unnamed)
-            fs::remove(folder.File(leftover));
     }
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"game.txt", "roster"}));
 }
@@ -259,6 +259,90 @@ TEST_F(WorkFiles, TheCleanUpLeavesEveryFileOfASimilarNameThatTheGameDidNotLeave)
                 after.end());
     EXPECT_EQ(after, before);
     EXPECT_EQ(folder.Read(".notes.bonewick-work"), "notes");
+}
+
+TEST_F(WorkFiles, TheStartRemovesLeftoversOfEveryTargetThatItCanProveItsOwn) {
+    for (const bool unnamed : {true, false}) {
+        SCOPED_TRACE(unnamed ? "unnamed work files" : "named work files");
+        SetUnnamedWorkFilesDisabled(!unnamed);
+        folder.Write("Alice.tot", "old");
+        const std::string leftover = KilledWrite("Alice.tot");
+        folder.Write(".notes.bonewick-work", "not the game's");
+        RemoveWorkFileLeftovers(folder.path());
+        EXPECT_FALSE(folder.Exists(leftover)) << leftover;
+        EXPECT_EQ(folder.Names(), (std::vector<std::string>{".notes.bonewick-work", "Alice.tot"}));
+        EXPECT_EQ(folder.Read("Alice.tot"), "old");
+    }
+}
+
+// An access control list as the file system keeps it in an extended
+// attribute: a version, then each entry's tag, rights and id.
+std::string AccessControlList(std::initializer_list<std::array<uint32_t, 3>> entries) {
+    std::string bytes;
+    auto put = [&bytes](uint32_t value, int width) {
+        for (int i = 0; i < width; ++i)
+            bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    put(2, 4);
+    for (const auto& [tag, rights, id] : entries) {
+        put(tag, 2);
+        put(rights, 2);
+        put(id, 4);
+    }
+    return bytes;
+}
+
+std::string Attribute(const std::string& path, const char* name) {
+    std::string value(4096, '\0');
+    const ssize_t size = ::getxattr(path.c_str(), name, value.data(), value.size());
+    value.resize(size < 0 ? 0 : static_cast<size_t>(size));
+    return value;
+}
+
+TEST_F(WorkFiles, AReplacedFileKeepsItsAccessControlListAndExtendedAttributes) {
+    const std::string path = folder.File("Alice.tot");
+    folder.Write("Alice.tot", "old");
+    fs::permissions(path, fs::perms(0600));
+    // Another user may read and write it, the owning group may not: the
+    // mode's group bits are the list's mask (rw), not the group's rights.
+    const uint32_t none = ~0u;
+    const std::string acl = AccessControlList(
+        {{0x01, 6, none}, {0x02, 6, 65534}, {0x04, 0, none}, {0x10, 6, none}, {0x20, 0, none}});
+    if (::setxattr(path.c_str(), "user.note", "kept", 4, 0) != 0 ||
+        ::setxattr(path.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0)
+        GTEST_SKIP() << "the test folder's file system keeps no extended attributes or access "
+                        "control lists";
+    struct stat before {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+
+    EXPECT_EQ(ReplaceFile(path, "new"), "");
+    EXPECT_EQ(folder.Read("Alice.tot"), "new");
+    EXPECT_EQ(Attribute(path, "user.note"), "kept");
+    EXPECT_EQ(Attribute(path, "system.posix_acl_access"), acl);
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode & 07777, before.st_mode & 07777);
+}
+
+TEST_F(WorkFiles, ALinkIsWrittenThroughAndWhatIsNoPlainFileIsLeftAlone) {
+    TempFolder elsewhere;
+    elsewhere.Write("roster", "old");
+    fs::create_symlink(elsewhere.File("roster"), folder.File("roster"));
+    EXPECT_EQ(ReplaceFile(folder.File("roster"), "new"), "");
+    EXPECT_TRUE(fs::is_symlink(folder.File("roster")));
+    EXPECT_EQ(elsewhere.Read("roster"), "new");
+    EXPECT_EQ(elsewhere.Names(), std::vector<std::string>{"roster"});
+
+    ASSERT_EQ(::mkfifo(folder.File("pipe").c_str(), 0600), 0);
+    fs::create_symlink(folder.File("pipe"), folder.File("to pipe"));
+    fs::create_symlink(folder.File("nothing"), folder.File("to nothing"));
+    for (const char* name : {"pipe", "to pipe", "to nothing"}) {
+        SCOPED_TRACE(name);
+        const Kind before = KindOf(folder.File(name));
+        EXPECT_NE(ReplaceFile(folder.File(name), "new"), "");
+        EXPECT_EQ(KindOf(folder.File(name)), before);
+    }
+    EXPECT_FALSE(folder.Exists("nothing"));
 }
 
 TEST(FolderLock, AHeldLockIsWaitedForWithinTheBoundInPausesAndThenGivenUp) {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game folder's lock as another program holds it: taken on a descriptor
-// of its own, so that the game's own attempt meets it as a stranger's.
+// The game folder's lock as another game holds it: taken on a descriptor of
+// its own, so that the game's own attempt meets it as a stranger's.
 #pragma once
+
+#include "store/FileStore.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +18,7 @@ namespace bw {
 class HeldLock {
 public:
     explicit HeldLock(const std::string& folder)
-        : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY)) {
+        : fd_(::open(PathIn(folder, FolderLockFileName).c_str(), O_RDWR | O_CREAT, 0666)) {
         EXPECT_EQ(::flock(fd_, LOCK_EX | LOCK_NB), 0);
     }
     ~HeldLock() { Release(); }

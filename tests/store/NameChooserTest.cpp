@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/NameChooser.h"
 #include "FakeHost.h"
+#include "HeldLock.h"
 #include "ScriptedRandom.h"
 #include "TempFolder.h"
 #include "store/Roster.h"
@@ -221,11 +222,10 @@ TEST_F(NameChooser, ADeleteThatCannotTakeTheLockIsToldAndTheChooserGoesOn) {
     kim.Name = "Kim";
     WriteRoster({kim});
     const std::string before = folder.Read(RosterFileName);
-    const int other = ::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY);
-    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    HeldLock other(folder.path());
     box.Choose("Kim");
     ChooserDelete(game); // does not end the program
-    ::close(other);
+    other.Release();
     EXPECT_NEAR(host.totalPause, LockWait::DefaultBoundSeconds, 1e-3);
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_NE(host.messages[0].text.find("\"Kim\" was not deleted"), std::string::npos)

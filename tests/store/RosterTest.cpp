@@ -111,7 +111,8 @@ TEST(Roster, KnownPlayerIsListedFoundAndRewrittenInPlaceWithItsDateCarried) {
     expected[38] = 0x00;
     expected[51] = 0x02; // SpotColor 2
     EXPECT_EQ(folder.Read(RosterFileName), ReservedBytes + expected + EncodeRecord(bob));
-    EXPECT_EQ(folder.Names(), std::vector<std::string>{RosterFileName}) << "no work file is left";
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{FolderLockFileName, RosterFileName}))
+        << "no work file is left";
 }
 
 TEST(Roster, NewPlayerIsAddedAfterTheLastRecordAndAMissingRosterStartsAtRecordTwo) {
@@ -162,7 +163,8 @@ TEST(Roster, DeletingTheOnlyPlayerLeavesRecordOneAlone) {
     EXPECT_EQ(DeletePlayer(folder.path(), "Mary", tryOnce), "");
     EXPECT_EQ(folder.Read(RosterFileName), ReservedBytes);
     EXPECT_TRUE(ListPlayers(folder.path()).Names.empty());
-    EXPECT_EQ(folder.Names(), std::vector<std::string>{RosterFileName}) << "no work file is left";
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{FolderLockFileName, RosterFileName}))
+        << "no work file is left";
 }
 
 TEST(Roster, ANameInTwoRecordsIsListedTwiceFoundFirstRewrittenFirstAndDeletedBoth) {
@@ -279,7 +281,8 @@ TEST(Roster, AFullDiskMidWriteLeavesTheOldRosterWhole) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 3) << "the failed write is reported";
     EXPECT_EQ(folder.Read(RosterFileName), old);
-    EXPECT_EQ(folder.Names(), std::vector<std::string>{RosterFileName}) << "no work file is left";
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{FolderLockFileName, RosterFileName}))
+        << "no work file is left";
 }
 
 TEST(Roster, DamagedRosterBytesNeverFailToParse) {
@@ -361,7 +364,7 @@ TEST(Roster, TwoGamesEndingAtOnceBothLand) {
         EXPECT_EQ(record.Settings.GameDelay, static_cast<float>(Exits)) << record.Name;
     }
     EXPECT_NE(roster.Players[1].Name, roster.Players[2].Name);
-    EXPECT_EQ(folder.Names(), std::vector<std::string>{RosterFileName});
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{FolderLockFileName, RosterFileName}));
 }
 
 } // namespace
