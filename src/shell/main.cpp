@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QSettings>
-#include <QStandardPaths>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -118,8 +117,9 @@ int main(int argc, char* argv[]) {
     // shared with other games and not the game's to write, even for root.
     namespace fs = std::filesystem;
     const std::string programFolder = QCoreApplication::applicationDirPath().toStdString();
-    const std::string dataHome =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString();
+    // Not Qt's own choice: with no HOME it takes the root of the file system,
+    // and it takes a relative XDG_DATA_HOME as it stands.
+    const std::string dataHome = bw::UserDataHome();
     std::error_code ec;
     const bool besideProgram = fs::exists(fs::path(programFolder) / bw::HelpFileName, ec);
     bw::AppOptions options;

@@ -28,10 +28,19 @@ struct GameFolderChoice {
 //   be written;
 // - otherwise (an installed game, which never writes into its installation,
 //   not even as root) the user's folder, made whole the first time.
+// A build folder holding another user's roster that this user cannot write
+// is passed over for the user's folder. The start also removes what writes
+// and first copies killed half-way left, where it can prove them its own.
 // The problem says why nothing can be recorded in the chosen folder, so
 // that the player is told at the start and not at the end.
 GameFolderChoice ChooseGameFolder(const std::string& programFolder,
                                   const std::string& builtInFolder, const std::string& dataHome);
+
+// The user's data folder by the XDG base-directory rules: $XDG_DATA_HOME when
+// it is an absolute path (a relative one is ignored), else ".local/share" in
+// the home, which is $HOME when that is an absolute path, else the password
+// database's. Empty when no home is known.
+std::string UserDataHome();
 
 // Makes the user's folder when it does not exist, or exists empty: the
 // roster and the daily results files that this user owns in the program's

@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <functional>
+#include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -70,8 +74,11 @@ TEST(GameFolder, TheFolderIsChosenByWhereTheGameRunsAndWhatHoldsItsFilesNotByPer
         if (!c.expectProgram) {
             EXPECT_TRUE(fs::exists(at.User() + "/" + RosterFileName));
         }
-        // Never a file more in the program's folder than it had.
-        EXPECT_EQ(at.program.Names().size(), c.programRoster ? 1u : 0u);
+        // Never a file more in the program's folder than it had, but for
+        // the lock of the folder chosen.
+        std::vector<std::string> names = at.program.Names();
+        std::erase(names, std::string(FolderLockFileName));
+        EXPECT_EQ(names.size(), c.programRoster ? 1u : 0u);
     }
 }
 
@@ -92,7 +99,7 @@ TEST(GameFolder, TheFirstCopyTakesOnlyTheUsersOwnFilesOnce) {
     EXPECT_EQ(choice.Folder, at.User());
     EXPECT_EQ(choice.Problem, "");
     // Another user's file is not copied (only root can make one here).
-    std::vector<std::string> expected{RosterFileName, "Mary.tot"};
+    std::vector<std::string> expected{FolderLockFileName, RosterFileName, "Mary.tot"};
     if (::geteuid() != 0)
         expected.push_back("Other.tot");
     std::sort(expected.begin(), expected.end());
@@ -156,6 +163,138 @@ TEST(GameFolder, AFolderThatCannotBeMadeIsAProblemToTellNotAReasonToWriteBesideT
     const GameFolderChoice nowhere = ChooseGameFolder(at.program.path(), "", "");
     EXPECT_EQ(nowhere.Folder, "");
     EXPECT_NE(nowhere.Problem, "");
+}
+
+// What the function gives back in a child process, which may change its own
+// environment or user without touching the tests'.
+std::string InChild(const std::function<std::string()>& run) {
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0)
+        return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        const std::string answer = run();
+        (void)!::write(pipeFds[1], answer.data(), answer.size());
+        ::_exit(0);
+    }
+    ::close(pipeFds[1]);
+    std::string answer;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        answer.append(buffer, static_cast<size_t>(n));
+    ::close(pipeFds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    return answer;
+}
+
+// Runs as the user nobody when the tests run as root (root may write
+// anywhere); as the test's own user otherwise.
+bool BecomeAnotherUser() {
+    return ::geteuid() != 0 || (::setgid(65534) == 0 && ::setuid(65534) == 0);
+}
+
+TEST(GameFolder, TheDataHomeFollowsTheBaseDirectoryRules) {
+    const passwd* entry = ::getpwuid(::geteuid());
+    ASSERT_NE(entry, nullptr);
+    const std::string own = std::string(entry->pw_dir) + "/.local/share";
+    const struct {
+        const char* home;
+        const char* xdg; // nullptr: unset
+        std::string expected;
+    } cases[] = {
+        {"/h", nullptr, "/h/.local/share"},
+        {"/h", "/x/data", "/x/data"},
+        {"/h", "rel", "/h/.local/share"}, // a relative path is ignored
+        {"/h", "", "/h/.local/share"},    // so is an empty one
+        {nullptr, nullptr, own},          // no HOME: the password database's home
+        {"", "rel", own},
+        {"games", nullptr, own},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.home ? c.home : "(unset)") + " " + (c.xdg ? c.xdg : "(unset)"));
+        const std::string got = InChild([&c] {
+            using Variable = std::pair<const char*, const char*>;
+            for (const auto& [name, value] :
+                 {Variable{"HOME", c.home}, Variable{"XDG_DATA_HOME", c.xdg}})
+                if (value)
+                    ::setenv(name, value, 1);
+                else
+                    ::unsetenv(name);
+            return UserDataHome();
+        });
+        EXPECT_EQ(got, c.expected);
+    }
+}
+
+TEST(GameFolder, AHomeThatCannotBeWrittenIsToldSo) {
+    Places at;
+    // A home the user may enter but not write: its data folder cannot be made.
+    fs::permissions(at.data.path(), fs::perms(0555));
+    const std::string dataHome = at.data.File(".local/share");
+    const std::string problem = InChild([&] {
+        if (!BecomeAnotherUser())
+            return std::string("no other user");
+        return ChooseGameFolder(at.program.path(), "", dataHome).Problem;
+    });
+    fs::permissions(at.data.path(), fs::perms(0755));
+    EXPECT_NE(problem.find("permission was refused"), std::string::npos) << problem;
+    EXPECT_EQ(problem.find("does not exist"), std::string::npos) << problem;
+}
+
+TEST(GameFolder, AFailedFirstCopyNamesTheFileAsThePlayerWillFindIt) {
+    Places at;
+    at.program.Write("Mary.tot", "mary");
+    // After the first file, a file in the copy's way of the empty roster.
+    const std::string problem =
+        MakeUserGameFolder(at.User(), at.program.path(), [&](const std::string&) {
+            for (const auto& entry : fs::directory_iterator(at.data.path()))
+                std::ofstream(entry.path() / RosterFileName) << "in the way";
+        });
+    EXPECT_NE(problem.find(at.User() + "/" + RosterFileName), std::string::npos) << problem;
+    EXPECT_EQ(problem.find(".bonewick-new"), std::string::npos) << problem;
+}
+
+TEST(GameFolder, TheStartRemovesWhatAKilledFirstCopyLeftAndNothingElse) {
+    Places at;
+    auto folderWith = [&](const std::string& name, std::vector<std::string> files) {
+        fs::create_directory(at.data.File(name));
+        for (const std::string& file : files)
+            std::ofstream(at.data.File(name) + "/" + file) << file;
+    };
+    folderWith(".bonewick-new-a1B2c3", {RosterFileName, "Mary.tot"}); // a killed copy
+    folderWith(".bonewick-new-d4E5f6", {});                           // killed at once
+    folderWith(".bonewick-new-notes1", {"notes.txt"});                // not the game's files
+    folderWith(".bonewick-new-longer1", {RosterFileName});            // not the copy's name
+    folderWith(".bonewick-new-live12", {RosterFileName});             // a copy under way
+    const int live = ::open(at.data.File(".bonewick-new-live12").c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(::flock(live, LOCK_EX | LOCK_NB), 0);
+
+    const GameFolderChoice choice = ChooseGameFolder(at.program.path(), "", at.data.path());
+    ::close(live);
+    EXPECT_EQ(choice.Problem, "");
+    EXPECT_EQ(at.data.Names(),
+              (std::vector<std::string>{".bonewick-new-live12", ".bonewick-new-longer1",
+                                        ".bonewick-new-notes1", UserFolderName}));
+}
+
+TEST(GameFolder, ABuildFolderHoldingAnotherUsersRosterIsPassedOverForTheUsersOwn) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can make a folder that holds another user's roster";
+    Places at;
+    at.program.Write(RosterFileName, "");
+    fs::permissions(at.program.path(), fs::perms(0755));
+    ASSERT_EQ(::chown(at.data.path().c_str(), 65534, 65534), 0);
+    const std::string folder = InChild([&] {
+        if (!BecomeAnotherUser())
+            return std::string("no other user");
+        const GameFolderChoice choice =
+            ChooseGameFolder(at.program.path(), at.program.path(), at.data.path());
+        return choice.Problem.empty() ? choice.Folder : choice.Problem;
+    });
+    EXPECT_EQ(folder, at.User());
 }
 
 TEST(GameFolder, TheStartTellsOnceWhatTheFolderCannotDo) {
