@@ -28,9 +28,17 @@ struct Game {
     // runs from its build folder, otherwise the user's data folder (chosen
     // once at start-up); empty when there is none.
     std::string ProgramFolder;
+    // Where the save and open dialogs start: the user's documents folder,
+    // or the home; never the game's own folder, whose files a saved game
+    // must not replace.
+    std::string SavedGamesFolder;
     // Whether the player was told at start-up that the folder cannot be
     // locked: the exit then writes without the lock and says nothing again.
     bool FolderLockProblemTold = false;
+    // Whether the exit command is under way: while it waits for the folder's
+    // lock the windows are live, and a second close (the desktop's Alt+F4)
+    // must not record the day's games a second time.
+    bool exiting = false;
     // Where the help file lies: always beside the program.
     std::string HelpFolder;
     // The positions "Undo" can go back to, latest last. Not part of the game

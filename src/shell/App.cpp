@@ -16,12 +16,15 @@
 #include "store/GameFolder.h"
 #include "store/frmTitle.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
 #include <QShortcut>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QWindow>
 #include <cstdlib>
@@ -66,6 +69,9 @@ App::App(AppOptions options)
     : options_(std::move(options)), fullScreen_(options_.FullScreen), random_(MakeRandom()) {
     game_ = std::make_unique<Game>(host_, *random_);
     game_->ProgramFolder = options_.ProgramFolder;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    game_->SavedGamesFolder =
+        (QFileInfo(documents).isDir() ? documents : QDir::homePath()).toStdString();
     game_->HelpFolder = options_.HelpFolder;
     playField_ = std::make_unique<FrmDominos>();
     // The hand window is a panel of the play field, above the board; every

@@ -14,10 +14,23 @@ bool EndsWithLineEnd(std::string_view content) {
     return !content.empty() && (content.back() == '\n' || content.back() == '\r');
 }
 
+constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
+
+// The byte-order mark an editor may put before the first line, or nothing.
+std::string_view ByteOrderMark(std::string_view content) {
+    return content.substr(0, Utf8ByteOrderMark.size()) == Utf8ByteOrderMark ? Utf8ByteOrderMark
+                                                                            : std::string_view();
+}
+
 } // namespace
 
 std::string ResultsFileName(const std::string& playerName) {
     return playerName + ".tot";
+}
+
+std::vector<std::string> ResultLines(std::string_view content) {
+    content.remove_prefix(ByteOrderMark(content).size());
+    return SplitLines(content);
 }
 
 std::optional<DayResult> ParseResultLine(std::string_view line) {
@@ -47,12 +60,14 @@ std::optional<std::string> RecordDay(std::string_view content, const CalendarDat
     if (!recordTodaysGames || gamesWon + gamesLost <= 0)
         return std::nullopt;
 
-    const std::vector<std::string> lines = SplitLines(content);
-    std::string updated;
+    // A byte-order mark stays where it was, before the first line.
+    const std::string_view mark = ByteOrderMark(content);
+    const std::vector<std::string> lines = ResultLines(content);
+    std::string updated(mark);
     bool changed = false;
     for (const std::string& line : lines) {
         auto result = ParseResultLine(line);
-        if (result && result->Date == today && !changed) {
+        if (result && result->Date == today) {
             // A day the file counts near the limit must not be written past
             // it, where the next reading would take the line as damaged and
             // the day would drop out of the history.

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace bw {
 
@@ -29,6 +30,9 @@ struct DayResult {
     long long Losses = 0;
 };
 
+// The lines of a results file, without the UTF-8 byte-order mark an editor
+// may have put before the first.
+std::vector<std::string> ResultLines(std::string_view content);
 // A line of the file (without its line end), or nothing when it does not hold
 // a date and two counts.
 std::optional<DayResult> ParseResultLine(std::string_view line);
@@ -36,10 +40,9 @@ std::optional<DayResult> ParseResultLine(std::string_view line);
 std::string FormatResultLine(const DayResult& result);
 
 // The file's new content when the player leaves: the first line for an empty
-// file whatever the setting; with recording on and a game finished, the
-// first line of today updated or a line for today added. The game never
-// writes two lines for one day; a file that holds them (written by hand)
-// gets the games once, on the first. Nothing: leave the file as it is.
+// file whatever the setting; with recording on and a game finished, every
+// line of today updated (the game never writes two, but the format lets a
+// day have more) or a line for today added. Nothing: leave the file as it is.
 // Lines that do not parse are kept as they stand.
 std::optional<std::string> RecordDay(std::string_view content, const CalendarDate& today,
                                      int gamesWon, int gamesLost, bool recordTodaysGames);

@@ -34,13 +34,24 @@ std::string RecordExit(Game& game, const CalendarDate& today) {
             " lost) were not added to the daily results, because " + results);
     if (!record.empty())
         add(s.PlayerName + "'s settings were not kept in the roster of players, because " + record);
-    if (!wait.Unlocked().empty() && !game.FolderLockProblemTold)
+    // Where nothing could be written, no file was written without the lock.
+    const bool wroteSomething = results.empty() || record.empty();
+    if (wroteSomething && !wait.Unlocked().empty() && !game.FolderLockProblemTold)
         add("The files were written without the folder's lock, because " + wait.Unlocked() +
             ". A game that ended at the same moment may have lost its record");
     return problems;
 }
 
 void ExitCommand(Game& game) {
+    // One exit at a time: another close while this one waits for the folder
+    // is the same wish to leave, already being met.
+    if (game.exiting)
+        return;
+    struct Running {
+        bool& flag;
+        explicit Running(bool& f) : flag(f) { flag = true; }
+        ~Running() { flag = false; } // reached only where ending the program returns (tests)
+    } running(game.exiting);
     // Nothing more is played while the files are written, even while the
     // game waits for another one to let go of its folder.
     LockInput(game);

@@ -422,6 +422,8 @@ void FrmTab1::Load() {
         // claiming there is no information.
         if (!history.Problem.empty()) {
             historyText_ = QString::fromStdString(history.Problem);
+            // A reason is a sentence, not a row of the table: it wraps.
+            text1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
             text1_->setPlainText(historyText_);
         }
         return;

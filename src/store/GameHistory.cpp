@@ -24,7 +24,7 @@ std::string ShortDate(const CalendarDate& date) {
 std::vector<std::string> HistoryEntries(std::string_view content) {
     std::vector<std::string> entries;
     std::string fill;
-    for (const std::string& line : SplitLines(content)) {
+    for (const std::string& line : ResultLines(content)) {
         const auto result = ParseResultLine(line);
         if (!result)
             continue;

@@ -6,7 +6,12 @@
 #include "board/Text.h"
 #include "core/GamePoints.h"
 #include "render/Views.h"
+#include "store/DailyResults.h"
 #include "store/FileStore.h"
+#include "store/Roster.h"
+
+#include <cstdlib>
+#include <sys/stat.h>
 
 namespace bw {
 
@@ -24,6 +29,47 @@ void Tell(Game& game, const std::string& text, const char* title) {
     game.host.HideHandWindow();
     game.host.MessageBox(text, title, MessageIcon::Critical);
     game.host.ShowHandWindow();
+}
+
+// The path a save would write: where a link leads, and the folder of a new
+// file with its links followed.
+std::string WrittenPath(const std::string& file) {
+    char* resolved = ::realpath(file.c_str(), nullptr);
+    if (!resolved) {
+        const size_t slash = file.rfind('/');
+        const std::string folder = slash == std::string::npos ? "." : file.substr(0, slash + 1);
+        resolved = ::realpath(folder.c_str(), nullptr);
+        if (!resolved)
+            return file;
+        std::string path = std::string(resolved) + "/" + file.substr(slash + 1);
+        std::free(resolved);
+        return path;
+    }
+    std::string path = resolved;
+    std::free(resolved);
+    return path;
+}
+
+bool SameFolder(const std::string& a, const std::string& b) {
+    struct stat first {
+    }, second{};
+    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+// Whether a save to the file would replace one of the game's own files in
+// its folder: the roster, a player's daily results, the lock or a work file.
+bool IsTheGamesOwnFile(const std::string& gameFolder, const std::string& file) {
+    if (gameFolder.empty())
+        return false;
+    const std::string path = WrittenPath(file);
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == 0 ? "/" : path.substr(0, slash);
+    const std::string name = path.substr(slash + 1);
+    const bool gameName = name == RosterFileName || name == FolderLockFileName ||
+                          IsWorkFileName(name) ||
+                          (name.size() > 4 && name.compare(name.size() - 4, 4, ".tot") == 0);
+    return gameName && SameFolder(folder, gameFolder);
 }
 
 SavedHandWindow ReadHandWindow(const Host& host) {
@@ -92,9 +138,17 @@ void PutOpenedGameInPlace(Game& game, OpenedGame& opened) {
 void SaveGame(Game& game) {
     Host& host = game.host;
     const std::string file = host.AskSaveFileName(SaveGameTitle, SavedGameExtension,
-                                                  SavedGameFilter, game.ProgramFolder);
+                                                  SavedGameFilter, game.SavedGamesFolder);
     if (file.empty())
         return;
+    if (IsTheGamesOwnFile(game.ProgramFolder, file)) {
+        Tell(game,
+             std::string("The game could not be saved to") + CR + file + CR + CR +
+                 "It is one of the game's own files, the roster of players or a player's daily "
+                 "results, which a saved game must not replace.",
+             SaveGameTitle);
+        return;
+    }
     const std::string bytes = WriteSavedGame(game.state, ReadHandWindow(host));
     // A file that would not open again is not a saved game: say so now,
     // not when the player comes back to it.
@@ -117,7 +171,7 @@ AfterOpen OpenGame(Game& game) {
     Host& host = game.host;
     host.HideHandWindow();
     const std::string file = host.AskOpenFileName(OpenGameTitle, SavedGameExtension,
-                                                  SavedGameFilter, game.ProgramFolder);
+                                                  SavedGameFilter, game.SavedGamesFolder);
     if (file.empty()) {
         host.ShowHandWindow();
         return AfterOpen::WaitForInput;
@@ -130,7 +184,14 @@ AfterOpen OpenGame(Game& game) {
     } else if (!content.Exists) {
         problem = "There is no such file.";
     } else {
-        SavedGameRead read = ReadSavedGame(content.Bytes, game.state);
+        // A name that stands in the roster as it is stays as it is, as the
+        // chooser keeps it: a record written before names were put in
+        // proper case must not split its player in two.
+        const std::string& folder = game.ProgramFolder;
+        SavedGameRead read =
+            ReadSavedGame(content.Bytes, game.state, [&folder](const std::string& name) {
+                return LookUpPlayer(folder, name).Settings.has_value();
+            });
         opened = std::move(read.game);
         problem = std::move(read.problem);
     }

@@ -12,6 +12,7 @@
 #include "board/Game.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -70,7 +71,10 @@ struct SavedGameRead {
 // and every value against its range. The file's values are laid over a copy
 // of `running`, which supplies what a saved game does not hold (the toolbar,
 // the day's counters, and the points when a file has no line of them); the
-// slots past each count are cleared.
-SavedGameRead ReadSavedGame(std::string_view bytes, const GameState& running);
+// slots past each count are cleared. The player's name is taken as the
+// chooser takes a typed one, unless inRoster says it stands in the roster
+// exactly as the file holds it: then it is kept as it is.
+SavedGameRead ReadSavedGame(std::string_view bytes, const GameState& running,
+                            const std::function<bool(const std::string&)>& inRoster = {});
 
 } // namespace bw

@@ -92,8 +92,9 @@ public:
         return false;
     }
 
-    // The next line, which must hold exactly `count` items.
+    // The next line that is not empty, which must hold exactly `count` items.
     bool Next(size_t count) {
+        SkipEmptyLines();
         if (next_ >= lines_.size()) {
             lineNumber_ = next_ + 1;
             return Fail("the file ends before this line.");
@@ -240,14 +241,18 @@ bool ReadBranch(LineReader& in, int16_t (&entries)[4][Slots + 1], int count) {
     return true;
 }
 
-bool ReadFile(LineReader& in, GameState& s, SavedHandWindow& hand) {
+bool ReadFile(LineReader& in, GameState& s, SavedHandWindow& hand,
+              const std::function<bool(const std::string&)>& inRoster) {
     // Line 1: the player, the phase and the counts.
     std::string name;
     if (!in.Next(7) || !in.TextItem(0, "the player's name", name))
         return false;
-    // The name becomes the player's as if typed in the chooser: the same
-    // case, length and trimming, so that it meets its own record and file.
-    const std::string chosen = ChooserName(name);
+    // The name becomes the player's as the chooser takes it: as it stands
+    // when the roster holds it so, otherwise as if typed (the same case,
+    // length and trimming), so that it meets its own record and file.
+    const std::string asItIs = TrimSpaces(name);
+    const bool kept = !asItIs.empty() && !NameProblem(asItIs) && inRoster && inRoster(asItIs);
+    const std::string chosen = kept ? asItIs : ChooserName(name);
     if (const auto problem = NameProblem(chosen))
         return in.Fail("the player's name \"" + name + "\" cannot be used. " + *problem);
     s.PlayerName = chosen;
@@ -362,7 +367,6 @@ bool ReadFile(LineReader& in, GameState& s, SavedHandWindow& hand) {
             ClearPoints(s);
         return true;
     }
-    in.SkipEmptyLines();
     if (!in.Next(4) || !in.WholeItem(0, 0, MaxPoints, "the player's points", s.PlayerPoints) ||
         !in.WholeItem(1, 0, MaxPoints, "the computer's points", s.ComputerPoints) ||
         !in.WholeItem(2, 0, MaxPoints, "the player's points at the start of the round",
@@ -448,7 +452,8 @@ std::string WriteSavedGame(const GameState& s, const SavedHandWindow& hand) {
     return out;
 }
 
-SavedGameRead ReadSavedGame(std::string_view bytes, const GameState& running) {
+SavedGameRead ReadSavedGame(std::string_view bytes, const GameState& running,
+                            const std::function<bool(const std::string&)>& inRoster) {
     // A file saved again by an editor that writes UTF-8 starts with its
     // byte-order mark; its text is taken back into the file's code page.
     std::string fromUtf8;
@@ -468,7 +473,7 @@ SavedGameRead ReadSavedGame(std::string_view bytes, const GameState& running) {
         return {std::nullopt, "The file is cut short: its last line has no end."};
     LineReader in(bytes);
     OpenedGame opened{running, {}};
-    if (!ReadFile(in, opened.state, opened.hand))
+    if (!ReadFile(in, opened.state, opened.hand, inRoster))
         return {std::nullopt, in.Problem()};
     const GameState& s = opened.state;
     if (OnTheLine(s.GameStatus) &&

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The hand window: its menus, toolbar and reactions, clicked as a player would.
 #include "shell/FrmPlayer.h"
+#include "../store/HeldLock.h"
 #include "FakeHost.h"
 #include "ScriptedRandom.h"
 #include "board/Board.h"
@@ -538,6 +539,35 @@ protected:
     FrmDominos field;
     FrmPlayer hand;
 };
+
+// While the exit waits for another game's lock the windows are live, and
+// the desktop's close (Alt+F4) can start a second exit: the day's games are
+// recorded once all the same.
+TEST_F(QtHandWindowTest, ClosingTheGameDuringTheExitsLockWaitRecordsTheDayOnce) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    game.ProgramFolder = folder.path().toStdString();
+    game.state.PlayerName = "Mary";
+    game.state.GamesWon = 1;
+    game.state.RecordTodaysGames = True;
+    int ended = 0;
+    host.SetEndProgram([&ended] { ++ended; });
+    field.SetOnClose([this] { hand.close(); });
+    HeldLock other(game.ProgramFolder);
+    // In the exit's first pause the other game lets go, and the desktop
+    // closes the window.
+    QTimer::singleShot(0, &field, [&] {
+        other.Release();
+        field.close();
+    });
+    hand.close();
+    EXPECT_EQ(ended, 1);
+    QFile results(folder.filePath(QStringLiteral("Mary.tot")));
+    ASSERT_TRUE(results.open(QIODevice::ReadOnly));
+    const QByteArray line = results.readAll();
+    EXPECT_EQ(line.count('\n'), 1) << line.toStdString();
+    EXPECT_TRUE(line.endsWith(",1,0\r\n")) << line.toStdString();
+}
 
 TEST_F(QtHandWindowTest, HidingAndShowingTheToolbarRestoresTheFixedLayout) {
     const HandControl moved[] = {HandControl::LblPlayerName,    HandControl::LBLPlayerSelected,

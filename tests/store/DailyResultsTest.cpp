@@ -13,6 +13,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -62,13 +64,77 @@ TEST_F(DailyResults, TheFirstExitWritesOneLineWhateverTheSetting) {
     EXPECT_EQ(other.Read("Mary.tot"), "#1996-11-02#,2,1\r\n");
 }
 
-TEST_F(DailyResults, ALaterExitOnTheSameDayAddsToTheFirstLineOfThatDayOnly) {
-    // Two lines of one day (the game never writes them): the run's games
-    // are counted once.
+TEST_F(DailyResults, ALaterExitOnTheSameDayAddsToEveryLineOfThatDay) {
+    // Two lines of one day (the game never writes them, the format allows
+    // them): every one is updated, the others left as they were.
     folder.Write("Mary.tot", "#1996-11-01#,1,4\r\n#1996-11-02#,3,2\r\n#1996-11-02#,0,1\r\n");
     Exit(Nov2, 2, 1, true);
     EXPECT_EQ(folder.Read("Mary.tot"),
-              "#1996-11-01#,1,4\r\n#1996-11-02#,5,3\r\n#1996-11-02#,0,1\r\n");
+              "#1996-11-01#,1,4\r\n#1996-11-02#,5,3\r\n#1996-11-02#,2,2\r\n");
+}
+
+TEST_F(DailyResults, AByteOrderMarkBeforeTheFirstLineIsKeptAndTheLineStillCounts) {
+    const std::string mark = "\xEF\xBB\xBF";
+    folder.Write("Mary.tot", mark + "#1996-11-02#,3,2\r\n");
+    EXPECT_EQ(HistoryEntries(folder.Read("Mary.tot")).size(), 1u);
+    Exit(Nov2, 1, 0, true);
+    EXPECT_EQ(folder.Read("Mary.tot"), mark + "#1996-11-02#,4,2\r\n");
+    Exit({1996, 11, 3}, 0, 1, true);
+    EXPECT_EQ(folder.Read("Mary.tot"), mark + "#1996-11-02#,4,2\r\n#1996-11-03#,0,1\r\n");
+}
+
+TEST_F(DailyResults, ALinkedRosterAndResultsFileAreWrittenThroughTheirLinks) {
+    TempFolder elsewhere;
+    elsewhere.Write(RosterFileName, std::string(RecordLength, '\0'));
+    elsewhere.Write("Mary.tot", "#1996-11-02#,3,2\r\n");
+    std::filesystem::create_symlink(elsewhere.File(RosterFileName), folder.File(RosterFileName));
+    std::filesystem::create_symlink(elsewhere.File("Mary.tot"), folder.File("Mary.tot"));
+    game.state.SpotColor = 6;
+    Exit(Nov2, 1, 1, true);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.File(RosterFileName)));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.File("Mary.tot")));
+    EXPECT_EQ(elsewhere.Read("Mary.tot"), "#1996-11-02#,4,3\r\n");
+    const Roster roster = ParseRoster(elsewhere.Read(RosterFileName));
+    ASSERT_EQ(roster.Players.size(), 1u);
+    EXPECT_EQ(roster.Players[0].Settings.SpotColor, 6);
+    EXPECT_EQ(elsewhere.Names(), (std::vector<std::string>{RosterFileName, "Mary.tot"}))
+        << "no work file is left beside the targets";
+}
+
+// Run by ctest under the shim of tests/support/NetworkFlock.cpp (the test
+// NetworkFlock), where an exclusive lock on a descriptor open only for
+// reading fails as on an NFS client.
+TEST_F(DailyResults, OnANetworkFileSystemTheLockWorksAndTheExitSaysNothingOfIt) {
+    if (!std::getenv("BONEWICK_NETWORK_FLOCK"))
+        GTEST_SKIP() << "runs under the network lock shim: ctest -R NetworkFlock";
+    const int folderFd = ::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY);
+    errno = 0;
+    EXPECT_NE(::flock(folderFd, LOCK_EX | LOCK_NB), 0);
+    EXPECT_EQ(errno, EBADF) << "the shim is not in place";
+    ::close(folderFd);
+
+    // The start's probe takes the lock the exit takes.
+    EXPECT_EQ(FolderLockProblem(folder.path()), "");
+    folder.Write("Mary.tot", "#1996-11-02#,3,2\r\n");
+    game.state.GamesWon = 1;
+    game.state.RecordTodaysGames = True;
+    EXPECT_EQ(RecordExit(game, Nov2), "");
+    EXPECT_EQ(folder.Read("Mary.tot"), "#1996-11-02#,4,2\r\n");
+    // And it keeps another game out.
+    HeldLock other(folder.path());
+    LockWait tryOnce;
+    EXPECT_TRUE(FolderLock(folder.path(), tryOnce).Busy());
+    EXPECT_EQ(tryOnce.Unlocked(), "");
+}
+
+TEST_F(DailyResults, AnExitThatCouldWriteNothingDoesNotSayItWroteWithoutTheLock) {
+    game.ProgramFolder = folder.File("gone");
+    game.state.GamesWon = 1;
+    game.state.RecordTodaysGames = True;
+    const std::string problems = RecordExit(game, Nov2);
+    EXPECT_THAT(problems, HasSubstr("Mary's settings were not kept"));
+    EXPECT_THAT(problems, HasSubstr("were not added to the daily results"));
+    EXPECT_THAT(problems, ::testing::Not(HasSubstr("without the folder's lock")));
 }
 
 TEST_F(DailyResults, ANewDayIsAppended) {
@@ -238,7 +304,8 @@ TEST_F(DailyResults, AnExitWaitsForAHeldLockAFewSecondsThenSaysWhatWasNotRecorde
     EXPECT_EQ(host.Calls("EndProgram").size(), 1u);
     EXPECT_EQ(folder.Read("Mary.tot"), "#1996-11-02#,3,2\r\n");
     EXPECT_EQ(folder.Read(RosterFileName), roster);
-    EXPECT_EQ(folder.Names(), (std::vector<std::string>{RosterFileName, "Mary.tot"}));
+    EXPECT_EQ(folder.Names(),
+              (std::vector<std::string>{FolderLockFileName, RosterFileName, "Mary.tot"}));
 }
 
 TEST_F(DailyResults, ALockLetGoDuringTheExitsWaitIsTakenAndNothingIsLost) {

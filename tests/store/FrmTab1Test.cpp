@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -351,6 +352,16 @@ TEST_F(FrmTab1Dialog, WithoutAHistoryFileTheBoxApologisesUntilAKeyEmptiesIt) {
     EXPECT_TRUE(Control<QRadioButton>(dialog, "OptDepth1")->isChecked());
     QTest::keyClicks(history, "x");
     EXPECT_EQ(history->toPlainText(), "");
+}
+
+TEST_F(FrmTab1Dialog, AResultsFileThatCannotBeReadSaysWhyInLinesThatFitTheBox) {
+    std::filesystem::create_directory(folder.File("Mary.tot"));
+    FrmTab1& dialog = Open();
+    dialog.show();
+    auto* history = Control<QPlainTextEdit>(dialog, "Text1");
+    EXPECT_TRUE(history->toPlainText().contains(QStringLiteral("Mary.tot")));
+    EXPECT_EQ(history->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(history->horizontalScrollBar()->maximum(), 0) << "the reason needs scrolling";
 }
 
 TEST_F(FrmTab1Dialog, TheHistoryShowsEachDayAndCannotBeEdited) {

@@ -5,6 +5,7 @@
 #include "opponent/ComputerTurn.h"
 #include "opponent/RoundEnd.h"
 #include "store/LineFormat.h"
+#include "store/Roster.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -17,6 +18,9 @@
 #include <iterator>
 #include <set>
 #include <utility>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace bw {
 namespace {
@@ -253,6 +257,7 @@ protected:
         auto r = std::make_unique<Running>();
         r->game.state = p.state;
         r->game.ProgramFolder = folder.string();
+        r->game.SavedGamesFolder = folder.string();
         r->host.captions[HandPanel::LBLPlayerSelected] = p.hand.PlayerSelected;
         r->host.captions[HandPanel::LBLComputerSelected] = p.hand.ComputerSelected;
         r->host.captions[HandPanel::LBLPlayerScore] = p.hand.PlayerScore;
@@ -395,8 +400,10 @@ TEST_F(SavedGameTest, AnEmptyComputerPanelIsWrittenAsAnEmptyItem) {
     EXPECT_TRUE(r->host.messages.empty());
 }
 
-TEST_F(SavedGameTest, DialogsStartInTheProgramFolderAndReplaceTheOldFileWhole) {
+TEST_F(SavedGameTest, DialogsStartInTheSavedGamesFolderAndReplaceTheOldFileWhole) {
     auto r = Start(MakePosition(StatusSetDomino));
+    // Not the game's own folder, whose files a saved game must not replace.
+    r->game.ProgramFolder = "/nowhere/bonewick";
     WriteBytes("game.txt", "an older game\r\n");
     const std::string bytes = Save(*r, "game.txt");
     Open(*r, "game.txt");
@@ -462,6 +469,90 @@ TEST_F(SavedGameTest, AFailedSaveSaysSoAndLeavesNoFileBehind) {
         EXPECT_EQ(FolderFiles(), before);
         EXPECT_TRUE(r->host.handVisible);
     }
+}
+
+TEST_F(SavedGameTest, SaveRefusesTheGamesOwnFilesInItsFolder) {
+    auto r = Start(MakePosition(StatusPlayerTurn));
+    const std::string roster = std::string(RecordLength, '\0');
+    WriteBytes(RosterFileName, roster);
+    WriteBytes("Alice.tot", "#1996-11-02#,1,0\r\n");
+    fs::create_directory(folder / "saves");
+    fs::create_symlink(folder / "Alice.tot", folder / "saves" / "link.txt");
+    for (const fs::path& file :
+         {folder / RosterFileName, folder / "Alice.tot", folder / "New.tot",
+          folder / "saves" / ".." / "Alice.tot", folder / "saves" / "link.txt"}) {
+        SCOPED_TRACE(file.string());
+        r->host.messages.clear();
+        r->host.nextSaveFile = file.string();
+        SaveGame(r->game);
+        ASSERT_EQ(r->host.messages.size(), 1u);
+        EXPECT_THAT(r->host.messages[0].text, HasSubstr("one of the game's own files"));
+    }
+    EXPECT_EQ(ReadBytes(folder / RosterFileName), roster);
+    EXPECT_EQ(ReadBytes(folder / "Alice.tot"), "#1996-11-02#,1,0\r\n");
+    EXPECT_FALSE(fs::exists(folder / "New.tot"));
+    // Elsewhere a name like a player's results is the player's to choose.
+    r->host.messages.clear();
+    EXPECT_FALSE(Save(*r, "saves/Alice.tot").empty());
+    EXPECT_TRUE(r->host.messages.empty());
+}
+
+TEST_F(SavedGameTest, SaveWritesThroughALinkAndNeverReplacesWhatIsNoPlainFile) {
+    auto r = Start(MakePosition(StatusPlayerTurn));
+    fs::create_directory(folder / "saves");
+    WriteBytes("saves/target.txt", "an older game\r\n");
+    fs::create_symlink(folder / "saves" / "target.txt", folder / "saves" / "link.txt");
+    const std::string bytes = Save(*r, "saves/link.txt");
+    EXPECT_TRUE(r->host.messages.empty());
+    EXPECT_TRUE(fs::is_symlink(folder / "saves" / "link.txt"));
+    EXPECT_EQ(ReadBytes(folder / "saves" / "target.txt"), bytes);
+    EXPECT_EQ(bytes.substr(0, 5), "\"Zo\xEB\"");
+
+    ASSERT_EQ(::mkfifo((folder / "saves" / "pipe.txt").c_str(), 0600), 0);
+    fs::create_symlink(folder / "saves" / "pipe.txt", folder / "saves" / "to pipe.txt");
+    for (const char* name : {"pipe.txt", "to pipe.txt"}) {
+        SCOPED_TRACE(name);
+        r->host.messages.clear();
+        r->host.nextSaveFile = (folder / "saves" / name).string();
+        SaveGame(r->game);
+        ASSERT_EQ(r->host.messages.size(), 1u);
+        EXPECT_THAT(r->host.messages[0].text, HasSubstr("not a plain file"));
+        EXPECT_TRUE(fs::is_fifo(folder / "saves" / "pipe.txt"));
+    }
+    EXPECT_TRUE(fs::is_symlink(folder / "saves" / "to pipe.txt"));
+}
+
+TEST_F(SavedGameTest, SaveNeverReplacesADeviceNode) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "making a device node needs root: run the tests as root to check it";
+    auto r = Start(MakePosition(StatusPlayerTurn));
+    const fs::path device = folder / "null.txt"; // what /dev/null is
+    ASSERT_EQ(::mknod(device.c_str(), S_IFCHR | 0666, ::makedev(1, 3)), 0);
+    r->host.nextSaveFile = device.string();
+    SaveGame(r->game);
+    ASSERT_EQ(r->host.messages.size(), 1u);
+    EXPECT_THAT(r->host.messages[0].text, HasSubstr("not a plain file"));
+    EXPECT_TRUE(fs::is_character_file(device));
+}
+
+TEST_F(SavedGameTest, ANameThatStandsInTheRosterIsKeptThroughSaveAndOpen) {
+    // A record written before names were put in proper case and cut.
+    PlayerRecord record;
+    record.Name = "alexandra";
+    WriteBytes(RosterFileName, std::string(RecordLength, '\0') + EncodeRecord(record));
+    Position p = MakePosition(StatusPlayerTurn);
+    p.state.PlayerName = "alexandra";
+    auto r = Start(p);
+    Save(*r, "game.txt");
+    auto other = StartOther();
+    Open(*other, "game.txt");
+    EXPECT_TRUE(other->host.messages.empty());
+    EXPECT_EQ(other->game.state.PlayerName, "alexandra");
+    // A name the roster does not hold is taken as the chooser takes it.
+    fs::remove(folder / RosterFileName);
+    auto third = StartOther();
+    Open(*third, "game.txt");
+    EXPECT_EQ(third->game.state.PlayerName, "Alexandr");
 }
 
 // One line of the good file replaced, removed or added.
@@ -787,6 +878,13 @@ TEST_F(SavedGameTest, AHandEditedFileStillOpens) {
         {"truth values in mixed case",
          edit("#TRUE#,#TRUE#,#FALSE#,200", "#True#,#tRuE#,#False#,200")},
         {"an empty line before the points", edit("\r\n80,95,", "\r\n\r\n80,95,")},
+        {"empty lines between every two lines",
+         [&bytes] {
+             std::string spaced;
+             for (const char c : bytes)
+                 spaced += c == '\n' ? std::string("\n\r\n") : std::string(1, c);
+             return spaced;
+         }()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
