@@ -554,13 +554,13 @@ TEST_F(QtHandWindowTest, ClosingTheGameDuringTheExitsLockWaitRecordsTheDayOnce) 
     host.SetEndProgram([&ended] { ++ended; });
     field.SetOnClose([this] { hand.close(); });
     HeldLock other(game.ProgramFolder);
-    // In the exit's first pause the other game lets go, and the desktop
-    // closes the window.
+    // The exit from the menu; in its first pause the other game lets go,
+    // and the desktop closes the window.
     QTimer::singleShot(0, &field, [&] {
         other.Release();
         field.close();
     });
-    hand.close();
+    hand.MenuItem(QStringLiteral("mnuExit"))->trigger();
     EXPECT_EQ(ended, 1);
     QFile results(folder.filePath(QStringLiteral("Mary.tot")));
     ASSERT_TRUE(results.open(QIODevice::ReadOnly));
