@@ -92,7 +92,6 @@ std::string MakeUserGameFolder(const std::string& folder, const std::string& pro
         return "the folder \"" + folder + "\" cannot be made: " + SystemReason(errno);
 
     std::string problem;
-    bool roster = false;
     // Only this user's own files: the program's folder of a shared
     // installation may hold another user's players.
     if (DIR* dir = ::opendir(programFolder.c_str())) {
@@ -111,14 +110,15 @@ std::string MakeUserGameFolder(const std::string& folder, const std::string& pro
             problem = WriteNewFile(PathIn(fresh, name), content.Bytes);
             if (!problem.empty())
                 break;
-            roster = roster || name == RosterFileName;
             if (afterEachFile)
                 afterEachFile(name);
         }
         ::closedir(dir);
     }
-    if (problem.empty() && !roster)
-        problem = WriteNewFile(PathIn(fresh, RosterFileName), "");
+    // With nothing to copy the folder is made empty: the roster is made when
+    // a player is chosen, so that a start cancelled at the name chooser
+    // leaves nothing behind (the folder goes again then, see
+    // GameFolderChoice::Made).
     if (problem.empty()) {
         SyncFolder(fresh);
         // In one step: the folder is there whole, or not at all. An empty
@@ -151,8 +151,11 @@ GameFolderChoice ChooseGameFolder(const std::string& programFolder,
                          "not known.";
         return choice;
     } else {
+        std::error_code ec;
+        const bool there = fs::exists(user, ec);
         choice.Folder = user;
         choice.Problem = MakeUserGameFolder(user, programFolder);
+        choice.Made = !there && choice.Problem.empty();
     }
     if (choice.Problem.empty())
         choice.Problem = WriteProblem(choice.Folder);
