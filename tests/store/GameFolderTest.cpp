@@ -71,7 +71,8 @@ TEST(GameFolder, TheFolderIsChosenByWhereTheGameRunsAndWhatHoldsItsFilesNotByPer
             // The user's own roster is copied; none is made before a player
             // is chosen.
             EXPECT_TRUE(fs::is_directory(at.User()));
-            EXPECT_EQ(fs::exists(at.User() + "/" + RosterFileName), c.programRoster || c.userRoster);
+            EXPECT_EQ(fs::exists(at.User() + "/" + RosterFileName),
+                      c.programRoster || c.userRoster);
             EXPECT_EQ(choice.Made, !c.userRoster);
         }
         // Never a file more in the program's folder than it had.

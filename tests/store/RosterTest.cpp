@@ -143,7 +143,8 @@ TEST(Roster, ListingAMissingRosterWritesNothingKeepingTheFolderMakesItEmpty) {
     EXPECT_EQ(folder.Read(RosterFileName), "");
     folder.Write(RosterFileName, ReservedBytes + MaryBytes);
     KeepRosterFolder(folder.path());
-    EXPECT_EQ(folder.Read(RosterFileName), ReservedBytes + MaryBytes) << "a roster is kept as it is";
+    EXPECT_EQ(folder.Read(RosterFileName), ReservedBytes + MaryBytes)
+        << "a roster is kept as it is";
 }
 
 TEST(Roster, PartialLastRecordIsIgnoredKeptInPlaceAndReplacedByANewRecord) {
