@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/MakerDetails.h"
+#include "shell/MakerContact.h"
 
 namespace bw {
 
@@ -7,13 +8,14 @@ namespace {
 
 constexpr int MakerNameCodes[] = {84,  104, 101, 32, 66,  111, 110, 101, 119,
                                   105, 99,  107, 32, 116, 101, 97,  109};
-constexpr int MakerEMailCodes[] = {98,  111, 110, 101, 119, 105, 99, 107, 64,  101,
-                                   120, 97,  109, 112, 108, 101, 46, 111, 114, 103};
-constexpr int MakerWebPageCodes[] = {104, 116, 116, 112, 115, 58,  47,  47,  119, 119, 119,
-                                     46,  101, 120, 97,  109, 112, 108, 101, 46,  111, 114,
-                                     103, 47,  98,  111, 110, 101, 119, 105, 99,  107};
 constexpr int CreditPhraseCodes[] = {119, 97,  115, 32,  119, 114, 105,
                                      116, 116, 101, 110, 32,  98,  121};
+
+// The e-mail and web lines come from the build settings; their lists end in
+// a 0 that is not part of the text.
+std::span<const int> WithoutEnd(std::span<const int> codes) {
+    return codes.first(codes.size() - 1);
+}
 
 } // namespace
 
@@ -26,8 +28,8 @@ std::string FromCharacterCodes(std::span<const int> codes) {
 }
 
 MakerDetails BuildMakerDetails() {
-    return {FromCharacterCodes(MakerNameCodes), FromCharacterCodes(MakerEMailCodes),
-            FromCharacterCodes(MakerWebPageCodes)};
+    return {FromCharacterCodes(MakerNameCodes), FromCharacterCodes(WithoutEnd(MakerEMailCodes)),
+            FromCharacterCodes(WithoutEnd(MakerWebPageCodes))};
 }
 
 std::string BuildCreditPhrase() {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Who made the game, as the about box shows it. The texts are kept as
+// Who made the game, as the about box shows it: the name is the game's own,
+// the e-mail and web lines come from the build settings. The texts are kept as
 // character codes and put together at run time, so they do not stand in the
 // program as plain text.
 #pragma once

@@ -184,7 +184,6 @@ std::string MakeUserGameFolder(const std::string& folder, const std::string& pro
     } closeLock{freshLock};
 
     std::string problem;
-    bool roster = false;
     // Only this user's own files: the program's folder of a shared
     // installation may hold another user's players.
     if (DIR* dir = ::opendir(programFolder.c_str())) {
@@ -203,14 +202,15 @@ std::string MakeUserGameFolder(const std::string& folder, const std::string& pro
             problem = WriteNewFile(PathIn(fresh, name), PathIn(folder, name), content.Bytes);
             if (!problem.empty())
                 break;
-            roster = roster || name == RosterFileName;
             if (afterEachFile)
                 afterEachFile(name);
         }
         ::closedir(dir);
     }
-    if (problem.empty() && !roster)
-        problem = WriteNewFile(PathIn(fresh, RosterFileName), PathIn(folder, RosterFileName), "");
+    // With nothing to copy the folder is made empty: the roster is made when
+    // a player is chosen, so that a start cancelled at the name chooser
+    // leaves nothing behind (the folder goes again then, see
+    // GameFolderChoice::Made).
     if (problem.empty()) {
         SyncFolder(fresh);
         // In one step: the folder is there whole, or not at all. An empty
@@ -248,8 +248,11 @@ GameFolderChoice ChooseGameFolder(const std::string& programFolder,
                          "not known.";
         return choice;
     } else {
+        std::error_code ec;
+        const bool there = fs::exists(user, ec);
         choice.Folder = user;
         choice.Problem = MakeUserGameFolder(user, programFolder);
+        choice.Made = !there && choice.Problem.empty();
     }
     if (choice.Problem.empty())
         choice.Problem = WriteProblem(choice.Folder);

@@ -17,6 +17,7 @@ struct GameFolderChoice {
     std::string Folder;      // where the roster and the daily results lie
     std::string Problem;     // why nothing can be recorded there; empty when it can
     std::string LockProblem; // why the folder cannot be locked; empty when it can
+    bool Made = false;       // this start made the folder (the user's, the first time)
 };
 
 // Where the game keeps its files, decided the same way at every start:
@@ -44,7 +45,7 @@ std::string UserDataHome();
 
 // Makes the user's folder when it does not exist, or exists empty: the
 // roster and the daily results files that this user owns in the program's
-// folder (or an empty roster) are copied into a fresh folder beside it,
+// folder (if any) are copied into a fresh folder beside it,
 // which is then renamed into place in one step, so that a copy cut short
 // leaves no folder and the next start copies again. afterEachFile runs after
 // each file copied (tests stop there). Returns why it failed, or an empty text.

@@ -70,6 +70,9 @@ ChooserStep ChooserOk(Game& game) {
     }
     if (lookup.Settings)
         ApplyStoredSettings(s, *lookup.Settings);
+    // A new player: the folder gets its roster now, not at the listing, so
+    // that Cancel leaves nothing behind.
+    KeepRosterFolder(game.ProgramFolder);
     RedrawGame(game);
     return ChooserStep::Close;
 }

@@ -186,16 +186,19 @@ PlayerList ListPlayers(const std::string& folder) {
         list.Error = loaded.Error;
         return list;
     }
-    if (!loaded.Exists) {
-        // Made empty, and only where no roster is: another game may be
-        // writing its own just now. A folder that cannot be written was
-        // told at start-up; the exit tries again.
-        (void)CreateEmptyFile(RosterPath(folder));
-        return list;
-    }
+    if (!loaded.Exists)
+        return list; // made when a player is chosen (KeepRosterFolder)
     for (const PlayerRecord& record : loaded.Contents.Players)
         list.Names.push_back(RecordName(record));
     return list;
+}
+
+void KeepRosterFolder(const std::string& folder) {
+    // Made empty, and only where no roster is: another game may be writing
+    // its own just now. A folder that cannot be written was told at
+    // start-up; the exit tries again.
+    if (!folder.empty())
+        (void)CreateEmptyFile(RosterPath(folder));
 }
 
 PlayerLookup LookUpPlayer(const std::string& folder, const std::string& name) {

@@ -63,9 +63,14 @@ struct PlayerList {
     std::vector<std::string> Names; // trimmed, one per record, in the order of the file
     std::string Error;
 };
-// A roster that does not exist is created, empty, when the folder can be
-// written. Reading needs no lock: every writer replaces the roster whole.
+// A roster that does not exist lists no player. Reading needs no lock:
+// every writer replaces the roster whole.
 PlayerList ListPlayers(const std::string& folder);
+// Makes an empty roster in the folder when it holds none, once a player has
+// been chosen: from then on later starts keep using this folder. Listing
+// the players writes nothing, so that a start cancelled at the chooser
+// leaves no file behind.
+void KeepRosterFolder(const std::string& folder);
 
 struct PlayerLookup {
     std::optional<PlayerSettings> Settings; // nothing: a new player

@@ -27,7 +27,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
 import gamefiles as gf  # noqa: E402
-from player import HAND_FRAME_HEIGHT, Person  # noqa: E402
+from player import HAND_FRAME_HEIGHT, Person, Px  # noqa: E402
 from xsession import Failure, XSession  # noqa: E402
 
 TIME_LIMIT = 60  # seconds for the whole test
@@ -103,6 +103,9 @@ def open_help(p):
     p.x.key("Right", "Home", "Return")
 
 
+CHOOSER_CANCEL = (Px(3195) + Px(1095) // 2, Px(1590) + Px(435) // 2)  # ComCancel
+
+
 def run(exe, prefix, work):
     check(os.access(exe, os.X_OK), f"{exe} is not an installed program")
     as_self = os.geteuid() != 0 or "--as-self" in sys.argv
@@ -116,19 +119,35 @@ def run(exe, prefix, work):
     x = UserSession(user, 640, 480, work, log, "installed")
     try:
         x.start()
+        colours = (gf.START_SETTINGS["PlayfieldColor"], gf.START_SETTINGS["FaceColor"],
+                   gf.START_SETTINGS["SpotColor"])
+        # The first start cancelled at the name chooser: the game ends and
+        # leaves nothing behind, not even its folder.
+        data = os.path.join(work, "data", "bonewick")
+        x.start_game(exe, "cancelled")
+        p = Person(x, log, colours)
+        _, cx, cy, _, _, _ = p.chooser()
+        check(not os.path.exists(os.path.join(data, "Characteristics.tat")),
+              "the roster is made before a player is chosen")
+        x.click(cx + CHOOSER_CANCEL[0], cy + CHOOSER_CANCEL[1])
+        rc = x.wait_game_end(10)
+        check(rc == 0, f"Cancel in the name chooser ended the game with code {rc}")
+        check(not os.path.exists(data),
+              f"Cancel in the name chooser left {os.listdir(data) if os.path.isdir(data) else data}")
+        log("Cancel in the name chooser ended the game and left nothing behind")
+
         x.start_game(exe, "installed")
-        p = Person(x, log, (gf.START_SETTINGS["PlayfieldColor"], gf.START_SETTINGS["FaceColor"],
-                            gf.START_SETTINGS["SpotColor"]))
+        p = Person(x, log, colours)
         w = p.chooser()
         log(f"the name chooser is up at {w[1:5]}")
-        roster = os.path.join(work, "data", "bonewick", "Characteristics.tat")
-        check(os.path.exists(roster), f"no roster in the user's data folder {os.path.dirname(roster)}")
-        check(os.stat(roster).st_uid == uid, "the roster does not belong to the user")
+        roster = os.path.join(data, "Characteristics.tat")
 
         p.type_name(PLAYER.lower())
 
         p.after_chooser()
         log("the hand window is up")
+        check(os.path.exists(roster), f"no roster in the user's data folder {data}")
+        check(os.stat(roster).st_uid == uid, "the roster does not belong to the user")
 
         open_help(p)
         v = p.wait_for(f'the window "{HELP_TITLE}"',

@@ -16,9 +16,19 @@ TEST(MakerDetails, TextsAreBuiltFromTheirCharacterCodes) {
     EXPECT_EQ(FromCharacterCodes(codes), "Bone yard");
     const MakerDetails maker = BuildMakerDetails();
     EXPECT_FALSE(maker.Name.empty());
-    EXPECT_NE(maker.EMail.find('@'), std::string::npos);
-    EXPECT_EQ(maker.WebPage.rfind("https://", 0), 0u);
     EXPECT_FALSE(BuildCreditPhrase().empty());
+}
+
+TEST(MakerDetails, ContactLinesAreTheBuildSettingsAndNameNoPlaceholder) {
+    const MakerDetails maker = BuildMakerDetails();
+    EXPECT_EQ(maker.EMail, BONEWICK_TEST_CONTACT_EMAIL);
+    EXPECT_EQ(maker.WebPage, BONEWICK_TEST_CONTACT_WEB);
+    for (const std::string& line : {maker.EMail, maker.WebPage}) {
+        EXPECT_FALSE(line.empty());
+        for (const char* reserved :
+             {"example.org", "example.com", "example.net", ".example", ".invalid", ".test"})
+            EXPECT_EQ(line.find(reserved), std::string::npos) << line;
+    }
 }
 
 TEST(frmAuthor, ShowsTheGameItsMakerAndVersionWhereDesigned) {

@@ -72,7 +72,12 @@ TEST(GameFolder, TheFolderIsChosenByWhereTheGameRunsAndWhatHoldsItsFilesNotByPer
         const bool readOnlyChosen = c.expectProgram && !c.programWritable;
         EXPECT_EQ(choice.Problem.empty(), !readOnlyChosen) << choice.Problem;
         if (!c.expectProgram) {
-            EXPECT_TRUE(fs::exists(at.User() + "/" + RosterFileName));
+            // The user's own roster is copied; none is made before a player
+            // is chosen.
+            EXPECT_TRUE(fs::is_directory(at.User()));
+            EXPECT_EQ(fs::exists(at.User() + "/" + RosterFileName),
+                      c.programRoster || c.userRoster);
+            EXPECT_EQ(choice.Made, !c.userRoster);
         }
         // Never a file more in the program's folder than it had, but for
         // the lock of the folder chosen.

@@ -105,6 +105,14 @@ TEST_F(NameChooser, OkMakesProperCaseThenCutsToEightCharacters) {
     EXPECT_TRUE(host.messages.empty());
 }
 
+TEST_F(NameChooser, TheRosterIsMadeWhenANewPlayerIsChosenNotWhenTheListIsShown) {
+    EXPECT_TRUE(ChooserPlayerNames(game).empty());
+    EXPECT_FALSE(folder.Exists(RosterFileName)) << "Cancel now would leave nothing behind";
+    box.Type("ann");
+    EXPECT_EQ(ChooserOk(game), ChooserStep::Close);
+    EXPECT_EQ(folder.Read(RosterFileName), "");
+}
+
 TEST_F(NameChooser, ANameCutBeforeASpaceIsTrimmedAndMatchesItsRecord) {
     PlayerRecord record;
     record.Name = "Abcdefg";

@@ -133,13 +133,19 @@ TEST(Roster, NewPlayerIsAddedAfterTheLastRecordAndAMissingRosterStartsAtRecordTw
     EXPECT_EQ(ListPlayers(folder.path()).Names, (std::vector<std::string>{"Ann", "Zoë"}));
 }
 
-TEST(Roster, ListingAMissingRosterCreatesItEmpty) {
+TEST(Roster, ListingAMissingRosterWritesNothingKeepingTheFolderMakesItEmpty) {
     TempFolder folder;
     const PlayerList list = ListPlayers(folder.path());
     EXPECT_EQ(list.Error, "");
     EXPECT_TRUE(list.Names.empty());
-    EXPECT_TRUE(folder.Exists(RosterFileName));
+    EXPECT_TRUE(folder.Names().empty()) << "a cancelled chooser leaves nothing behind";
+
+    KeepRosterFolder(folder.path());
     EXPECT_EQ(folder.Read(RosterFileName), "");
+    folder.Write(RosterFileName, ReservedBytes + MaryBytes);
+    KeepRosterFolder(folder.path());
+    EXPECT_EQ(folder.Read(RosterFileName), ReservedBytes + MaryBytes)
+        << "a roster is kept as it is";
 }
 
 TEST(Roster, PartialLastRecordIsIgnoredKeptInPlaceAndReplacedByANewRecord) {
