@@ -16,7 +16,7 @@
 #include "board/Board.h"
 #include "board/Game.h"
 #include "board/Geometry.h"
-#include "core/GamePoints.h"
+#include "board/GamePoints.h"
 #include "core/Opening.h"
 #include "core/PlayerTurn.h"
 #include "core/Startup.h"

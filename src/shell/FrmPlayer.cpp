@@ -16,7 +16,7 @@
 #include "shell/MenuAccessibility.h"
 #include "shell/frmAuthor.h"
 #include "store/ExitCommand.h"
-#include "store/FrmTab1.h"
+#include "windows/FrmTab1.h"
 #include "store/SavedGame.h"
 #include <QApplication>
 #include <QCloseEvent>

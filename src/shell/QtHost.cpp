@@ -3,7 +3,7 @@
 #include "kit/Accessible.h"
 #include "kit/Fonts.h"
 #include "kit/OwnerWindow.h"
-#include "opponent/FrmWinner.h"
+#include "windows/FrmWinner.h"
 #include "shell/Accessibility.h"
 #include "shell/FrmDominos.h"
 #include "shell/FrmPlayer.h"

@@ -4,7 +4,7 @@
 #include "store/SavedGame.h"
 #include "board/HandWindowLayout.h"
 #include "board/Text.h"
-#include "core/GamePoints.h"
+#include "board/GamePoints.h"
 #include "render/Views.h"
 #include "store/FileStore.h"
 

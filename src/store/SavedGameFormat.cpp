@@ -4,7 +4,7 @@
 #include "board/Rounding.h"
 #include "board/Settings.h"
 #include "board/Text.h"
-#include "core/GamePoints.h"
+#include "board/GamePoints.h"
 #include "store/LineFormat.h"
 #include "store/PlayerName.h"
 #include "store/SavedGame.h"
