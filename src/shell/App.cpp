@@ -7,13 +7,13 @@
 #include "kit/Fonts.h"
 #include "kit/OwnerWindow.h"
 #include "kit/WindowStyle.h"
-#include "windows/FrmWinner.h"
 #include "render/Views.h"
 #include "shell/Accessibility.h"
 #include "shell/FrmDominos.h"
 #include "shell/FrmPlayer.h"
 #include "shell/PlayKeys.h"
 #include "store/GameFolder.h"
+#include "windows/FrmWinner.h"
 #include "windows/frmTitle.h"
 
 #include <QEvent>

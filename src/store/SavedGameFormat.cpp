@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lines of a saved game, written and read back with every check a damaged
 // or foreign file needs before it may replace the game in progress.
+#include "board/GamePoints.h"
 #include "board/Rounding.h"
 #include "board/Settings.h"
 #include "board/Text.h"
-#include "board/GamePoints.h"
 #include "store/LineFormat.h"
 #include "store/PlayerName.h"
 #include "store/SavedGame.h"

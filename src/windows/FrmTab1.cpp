@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/FrmTab1.h"
 #include "board/Game.h"
-#include "board/Text.h"
 #include "board/GamePoints.h"
+#include "board/Text.h"
 #include "kit/Fonts.h"
 #include "kit/FrmControls.h"
 #include "kit/OwnerWindow.h"
