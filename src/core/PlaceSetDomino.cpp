@@ -4,6 +4,7 @@
 #include "board/HandWindowLayout.h"
 #include "board/Text.h"
 #include "core/Opening.h"
+#include "opponent/ComputerTurn.h"
 #include "render/LineLayout.h"
 #include "render/Surface.h"
 #include "render/Views.h"
@@ -12,40 +13,6 @@
 namespace bw {
 
 namespace {
-
-bool SharesNumberWithPlayer(const GameState& s, int a, int b) {
-    for (int i = 1; i <= s.PlayerCount; ++i) {
-        const int p = s.PlayerDominos[1][i];
-        const int q = s.PlayerDominos[2][i];
-        if (a == p || a == q || b == p || b == q)
-            return true;
-    }
-    return false;
-}
-
-// The computer's set domino: its highest double (the double blank counts),
-// else at the expert level the first domino the player cannot answer with a
-// number of the same kind, else any domino of the hand.
-int ChooseSetDomino(Game& game) {
-    const GameState& s = game.state;
-    int chosen = 0;
-    int best = 0;
-    for (int i = 1; i <= s.ComputerCount; ++i) {
-        const int a = s.ComputerDominos[1][i];
-        if (a == s.ComputerDominos[2][i] && a + a >= best) {
-            chosen = i;
-            best = a + a;
-        }
-    }
-    if (chosen != 0)
-        return chosen;
-    if (s.PlayAtExpertLevel == True) {
-        for (int i = 1; i <= s.ComputerCount; ++i)
-            if (!SharesNumberWithPlayer(s, s.ComputerDominos[1][i], s.ComputerDominos[2][i]))
-                return i;
-    }
-    return RandomSlot(game.random, s.ComputerCount);
-}
 
 void ShowHandTotals(Game& game) {
     const GameState& s = game.state;

@@ -10,6 +10,11 @@ namespace bw {
 // ended and a new one is under way (GameStatus 0 or 1).
 void ComputerTurn(Game& game);
 
+// The hand slot of the computer's set domino: its highest double (the double
+// blank counts), else at the expert level the first domino the player cannot
+// answer with a number of the same kind, else any domino of the hand.
+int ChooseSetDomino(Game& game);
+
 void PlayLeftByFirstHalf(Game& game);
 void PlayLeftBySecondHalf(Game& game);
 void PlayRightByFirstHalf(Game& game);

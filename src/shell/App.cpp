@@ -7,14 +7,14 @@
 #include "kit/Fonts.h"
 #include "kit/OwnerWindow.h"
 #include "kit/WindowStyle.h"
-#include "opponent/FrmWinner.h"
 #include "render/Views.h"
 #include "shell/Accessibility.h"
 #include "shell/FrmDominos.h"
 #include "shell/FrmPlayer.h"
 #include "shell/PlayKeys.h"
 #include "store/GameFolder.h"
-#include "store/frmTitle.h"
+#include "windows/FrmWinner.h"
+#include "windows/frmTitle.h"
 
 #include <QDir>
 #include <QEvent>

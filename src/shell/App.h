@@ -5,7 +5,7 @@
 
 #include "board/Game.h"
 #include "shell/QtHost.h"
-#include "store/FrmTab1.h"
+#include "windows/FrmTab1.h"
 
 #include <QRect>
 #include <functional>

@@ -35,18 +35,37 @@ std::string BranchLines(const int16_t (&branch)[4][Slots + 1], int count) {
     return text;
 }
 
+// A setting as its descriptor names it: truth values as words, the rest as
+// numbers.
+std::string SettingLine(const GameState& s, SettingId id) {
+    const SettingDescriptor& d = Setting(id);
+    std::string value;
+    switch (d.Kind) {
+    case SettingKind::Truth:
+        value = Word(s.*d.Word);
+        break;
+    case SettingKind::Whole:
+        value = Str(s.*d.Word);
+        break;
+    case SettingKind::Delay:
+        value = FloatText(s.*d.Seconds);
+        break;
+    }
+    return std::string(d.Name) + "=" + value + CR;
+}
+
 } // namespace
 
 std::string GameStatusView(const GameState& s) {
     std::string text;
-    text += "PlayAtExpertLevel=" + Word(s.PlayAtExpertLevel) + CR;
+    text += SettingLine(s, SettingId::PlayAtExpertLevel);
     text += std::string("PlayAGentleGame=") + CR;
-    text += "RecordTodaysGames=" + Word(s.RecordTodaysGames) + CR;
-    text += "WinnerRestartsGame=" + Word(s.WinnerRestartsGame) + CR;
+    text += SettingLine(s, SettingId::RecordTodaysGames);
+    text += SettingLine(s, SettingId::WinnerRestartsGame);
     text += "PlayerHasClicked=" + Word(s.PlayerHasClicked) + CR;
     text += "GamesWon=" + Str(s.GamesWon) + CR;
     text += "GamesLost=" + Str(s.GamesLost) + CR;
-    text += "GameScore=" + Str(s.GameScore) + CR;
+    text += SettingLine(s, SettingId::GameScore);
     text += "GameStatus=" + Str(s.GameStatus) + CR;
     text += "DominoLeft=" + Str(s.DominoLeftCount) + CR;
     text += "DominoRight=" + Str(s.DominoRightCount) + CR;

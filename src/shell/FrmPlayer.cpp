@@ -16,8 +16,8 @@
 #include "shell/MenuAccessibility.h"
 #include "shell/frmAuthor.h"
 #include "store/ExitCommand.h"
-#include "store/FrmTab1.h"
 #include "store/SavedGame.h"
+#include "windows/FrmTab1.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>

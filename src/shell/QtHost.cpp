@@ -3,10 +3,10 @@
 #include "kit/Accessible.h"
 #include "kit/Fonts.h"
 #include "kit/OwnerWindow.h"
-#include "opponent/FrmWinner.h"
 #include "shell/Accessibility.h"
 #include "shell/FrmDominos.h"
 #include "shell/FrmPlayer.h"
+#include "windows/FrmWinner.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -6,7 +6,7 @@ namespace bw {
 
 int ScoreChoiceOf(int16_t gameScore) {
     for (int i = 0; i < ScoreChoices; ++i)
-        if (gameScore == GameScoreChoices[i])
+        if (gameScore == ScoreChoiceValues[static_cast<size_t>(i)])
             return i;
     return -1;
 }

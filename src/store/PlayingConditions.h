@@ -7,12 +7,13 @@
 #include "board/GameState.h"
 #include "board/Settings.h"
 
-#include <iterator>
+#include <span>
 
 namespace bw {
 
-// The score options, one for each of GameScoreChoices (board/Settings.h).
-inline constexpr int ScoreChoices = static_cast<int>(std::size(GameScoreChoices));
+// The score options, one for each choice of the GameScore setting.
+inline constexpr std::span<const int16_t> ScoreChoiceValues = Setting(SettingId::GameScore).Choices;
+inline constexpr int ScoreChoices = static_cast<int>(ScoreChoiceValues.size());
 // The option (0..4) that shows a GameScore, or -1 for any other value, which
 // leaves the options as they were.
 int ScoreChoiceOf(int16_t gameScore);
@@ -23,7 +24,10 @@ int DelaySliderPosition(float delay);
 // The delay a slider position sets: fifths of a second.
 float DelayOfSliderPosition(int position);
 // The slider runs over the whole range of the delay, a step to each fifth.
-inline constexpr int DelaySliderLast = LongestGameDelaySeconds * DelayStepsPerSecond;
+inline constexpr int DelaySliderFirst =
+    static_cast<int>(Setting(SettingId::GameDelay).Min) * DelayStepsPerSecond;
+inline constexpr int DelaySliderLast =
+    static_cast<int>(Setting(SettingId::GameDelay).Max) * DelayStepsPerSecond;
 
 // What the two Cancel buttons restore: the settings as they stood at each
 // showing of the dialog. The delay's Cancel takes back only the delay, the

@@ -10,19 +10,8 @@ namespace bw {
 
 namespace {
 
-// Field offsets of a record.
+// The date follows the name; each setting's place is in its descriptor.
 constexpr size_t DateOffset = 23;
-constexpr size_t WinnerRestartsGameOffset = 31;
-constexpr size_t RecordTodaysGamesOffset = 33;
-constexpr size_t PlayAtExpertLevelOffset = 35;
-constexpr size_t GameScoreOffset = 37;
-constexpr size_t GameDelayOffset = 39;
-constexpr size_t DominoDepthOffset = 43;
-constexpr size_t PlayfieldColorOffset = 45;
-constexpr size_t FaceColorOffset = 47;
-constexpr size_t OutlineColorOffset = 49;
-constexpr size_t SpotColorOffset = 51;
-constexpr size_t ToolbarVisibleOffset = 53;
 
 template <typename Unsigned> void PutLittleEndian(std::string& out, size_t at, Unsigned value) {
     for (size_t i = 0; i < sizeof(Unsigned); ++i)
@@ -42,6 +31,20 @@ void PutInt16(std::string& out, size_t at, int16_t value) {
 
 int16_t GetInt16(std::string_view in, size_t at) {
     return static_cast<int16_t>(GetLittleEndian<uint16_t>(in, at));
+}
+
+void PutSetting(std::string& out, const SettingDescriptor& d, const PlayerSettings& s) {
+    if (d.Kind == SettingKind::Delay)
+        PutLittleEndian(out, d.RosterOffset, std::bit_cast<uint32_t>(s.*d.Seconds));
+    else
+        PutInt16(out, d.RosterOffset, s.*d.Word);
+}
+
+void GetSetting(std::string_view in, const SettingDescriptor& d, PlayerSettings& s) {
+    if (d.Kind == SettingKind::Delay)
+        s.*d.Seconds = std::bit_cast<float>(GetLittleEndian<uint32_t>(in, d.RosterOffset));
+    else
+        s.*d.Word = GetInt16(in, d.RosterOffset);
 }
 
 std::string TrimmedField(std::string_view field) {
@@ -87,18 +90,8 @@ std::string EncodeRecord(const PlayerRecord& record) {
     name.resize(NameFieldWidth, ' ');
     out.replace(0, NameFieldWidth, name);
     PutLittleEndian(out, DateOffset, std::bit_cast<uint64_t>(record.RecordDate));
-    const PlayerSettings& s = record.Settings;
-    PutInt16(out, WinnerRestartsGameOffset, s.WinnerRestartsGame);
-    PutInt16(out, RecordTodaysGamesOffset, s.RecordTodaysGames);
-    PutInt16(out, PlayAtExpertLevelOffset, s.PlayAtExpertLevel);
-    PutInt16(out, GameScoreOffset, s.GameScore);
-    PutLittleEndian(out, GameDelayOffset, std::bit_cast<uint32_t>(s.GameDelay));
-    PutInt16(out, DominoDepthOffset, s.DominoDepth);
-    PutInt16(out, PlayfieldColorOffset, s.PlayfieldColor);
-    PutInt16(out, FaceColorOffset, s.FaceColor);
-    PutInt16(out, OutlineColorOffset, s.OutlineColor);
-    PutInt16(out, SpotColorOffset, s.SpotColor);
-    PutInt16(out, ToolbarVisibleOffset, s.ToolbarVisible);
+    for (const SettingDescriptor& d : SettingDescriptors)
+        PutSetting(out, d, record.Settings);
     return out;
 }
 
@@ -106,18 +99,8 @@ PlayerRecord DecodeRecord(std::string_view bytes) {
     PlayerRecord record;
     record.Name = TrimmedField(bytes.substr(0, NameFieldWidth));
     record.RecordDate = std::bit_cast<double>(GetLittleEndian<uint64_t>(bytes, DateOffset));
-    PlayerSettings& s = record.Settings;
-    s.WinnerRestartsGame = GetInt16(bytes, WinnerRestartsGameOffset);
-    s.RecordTodaysGames = GetInt16(bytes, RecordTodaysGamesOffset);
-    s.PlayAtExpertLevel = GetInt16(bytes, PlayAtExpertLevelOffset);
-    s.GameScore = GetInt16(bytes, GameScoreOffset);
-    s.GameDelay = std::bit_cast<float>(GetLittleEndian<uint32_t>(bytes, GameDelayOffset));
-    s.DominoDepth = GetInt16(bytes, DominoDepthOffset);
-    s.PlayfieldColor = GetInt16(bytes, PlayfieldColorOffset);
-    s.FaceColor = GetInt16(bytes, FaceColorOffset);
-    s.OutlineColor = GetInt16(bytes, OutlineColorOffset);
-    s.SpotColor = GetInt16(bytes, SpotColorOffset);
-    s.ToolbarVisible = GetInt16(bytes, ToolbarVisibleOffset);
+    for (const SettingDescriptor& d : SettingDescriptors)
+        GetSetting(bytes, d, record.Settings);
     return record;
 }
 
@@ -155,26 +138,12 @@ PlayerSettings SettingsOf(const GameState& s) {
 }
 
 void ApplyStoredSettings(GameState& s, const PlayerSettings& stored) {
-    const PlayerSettings startUp; // the values the game starts with
-    auto pick = [](bool valid, auto value, auto fallback) { return valid ? value : fallback; };
-    s.WinnerRestartsGame = pick(IsTruthValue(stored.WinnerRestartsGame), stored.WinnerRestartsGame,
-                                startUp.WinnerRestartsGame);
-    s.RecordTodaysGames = pick(IsTruthValue(stored.RecordTodaysGames), stored.RecordTodaysGames,
-                               startUp.RecordTodaysGames);
-    s.PlayAtExpertLevel = pick(IsTruthValue(stored.PlayAtExpertLevel), stored.PlayAtExpertLevel,
-                               startUp.PlayAtExpertLevel);
-    s.GameScore = pick(IsGameScore(stored.GameScore), stored.GameScore, startUp.GameScore);
-    s.GameDelay = pick(IsGameDelay(stored.GameDelay), stored.GameDelay, startUp.GameDelay);
-    s.DominoDepth =
-        pick(IsDominoDepth(stored.DominoDepth), stored.DominoDepth, startUp.DominoDepth);
-    s.PlayfieldColor =
-        pick(IsColorIndex(stored.PlayfieldColor), stored.PlayfieldColor, startUp.PlayfieldColor);
-    s.FaceColor = pick(IsColorIndex(stored.FaceColor), stored.FaceColor, startUp.FaceColor);
-    s.OutlineColor =
-        pick(IsColorIndex(stored.OutlineColor), stored.OutlineColor, startUp.OutlineColor);
-    s.SpotColor = pick(IsColorIndex(stored.SpotColor), stored.SpotColor, startUp.SpotColor);
-    s.ToolbarVisible =
-        pick(IsTruthValue(stored.ToolbarVisible), stored.ToolbarVisible, startUp.ToolbarVisible);
+    for (const SettingDescriptor& d : SettingDescriptors) {
+        if (HoldsAllowedValue(d, stored))
+            CopySetting(d, stored, s);
+        else
+            SetDefault(d, s); // the value the game starts with
+    }
 }
 
 PlayerList ListPlayers(const std::string& folder) {

@@ -2,9 +2,9 @@
 // The save and open commands: the file dialogs, the file itself, and putting
 // an opened game on the screen so that it can be played on.
 #include "store/SavedGame.h"
+#include "board/GamePoints.h"
 #include "board/HandWindowLayout.h"
 #include "board/Text.h"
-#include "core/GamePoints.h"
 #include "render/Views.h"
 #include "store/DailyResults.h"
 #include "store/FileStore.h"

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lines of a saved game, written and read back with every check a damaged
 // or foreign file needs before it may replace the game in progress.
+#include "board/GamePoints.h"
 #include "board/Rounding.h"
 #include "board/Settings.h"
 #include "board/Text.h"
-#include "core/GamePoints.h"
 #include "store/LineFormat.h"
 #include "store/PlayerName.h"
 #include "store/SavedGame.h"
@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <span>
 #include <vector>
 
 namespace bw {
@@ -23,6 +24,7 @@ constexpr double MaxWindowTwips = 32767;
 constexpr long long MaxHandTotal = 32767;
 constexpr long long MaxSelectedValue = 12;
 constexpr long long MaxPoints = 32767;
+constexpr int MaxItemsOfALine = 7;
 constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
 
 bool OnTheLine(int16_t status) {
@@ -66,6 +68,45 @@ LineItem ComputerScoreItem(const std::string& caption) {
     if (result.ec == std::errc() && result.ptr == caption.data() + caption.size())
         return Whole(value);
     return FileText(caption);
+}
+
+// A setting as its item in a saved game.
+LineItem SettingItem(const SettingDescriptor& d, const PlayerSettings& s) {
+    switch (d.Kind) {
+    case SettingKind::Truth:
+        return Truth(s.*d.Word);
+    case SettingKind::Whole:
+        return Whole(s.*d.Word);
+    case SettingKind::Delay:
+        return LineItem::Number(s.*d.Seconds);
+    }
+    return LineItem::Empty();
+}
+
+// The items of saved line `line`: the line's other items as given, and each
+// setting its descriptor places on the line at its item.
+std::vector<LineItem> WithSettings(int line, const PlayerSettings& s,
+                                   std::vector<LineItem> items = {}) {
+    for (const SettingDescriptor& d : SettingDescriptors) {
+        if (d.SavedLine != line)
+            continue;
+        const size_t at = static_cast<size_t>(d.SavedItem - 1);
+        if (items.size() <= at)
+            items.resize(at + 1);
+        items[at] = SettingItem(d, s);
+    }
+    return items;
+}
+
+// "0, 100, 200, 300 or 400".
+std::string ChoiceList(std::span<const int16_t> choices) {
+    std::string text;
+    for (size_t i = 0; i < choices.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == choices.size() ? " or " : ", ";
+        text += Str(choices[i]);
+    }
+    return text;
 }
 
 void WriteDominos(std::string& out, const int16_t (&halves)[3][Slots + 1], int count) {
@@ -178,6 +219,31 @@ public:
         return true;
     }
 
+    // A setting at the item its descriptor gives, within its range.
+    bool SettingItem(const SettingDescriptor& d, PlayerSettings& s) {
+        const size_t i = static_cast<size_t>(d.SavedItem - 1);
+        const std::string what(d.SavedName);
+        switch (d.Kind) {
+        case SettingKind::Truth:
+            return TruthItem(i, what, s.*d.Word);
+        case SettingKind::Whole:
+            if (!WholeItem(i, static_cast<long long>(d.Min), static_cast<long long>(d.Max), what,
+                           s.*d.Word))
+                return false;
+            if (!HoldsAllowedValue(d, s))
+                return Fail(ItemName(i) + what + " must be " + ChoiceList(d.Choices) + ".");
+            return true;
+        case SettingKind::Delay: {
+            double seconds = 0;
+            if (!DecimalItem(i, d.Min, d.Max, what, seconds))
+                return false;
+            s.*d.Seconds = static_cast<float>(seconds);
+            return true;
+        }
+        }
+        return false;
+    }
+
     // The caption of the computer's panel: its pip total, or nothing.
     bool ComputerScoreItem(size_t i, std::string& out) {
         const LineItem& item = items_[i];
@@ -217,6 +283,22 @@ private:
     std::vector<LineItem> items_;
     std::string problem_;
 };
+
+// How many settings saved line `line` holds, after its other items.
+size_t SettingsOnLine(int line) {
+    return static_cast<size_t>(std::ranges::count_if(
+        SettingDescriptors, [line](const SettingDescriptor& d) { return d.SavedLine == line; }));
+}
+
+// The settings of the line just read, in the order of their items, after
+// the line's other items.
+bool ReadSettings(LineReader& in, int line, PlayerSettings& s) {
+    for (int item = 1; item <= MaxItemsOfALine; ++item)
+        for (const SettingDescriptor& d : SettingDescriptors)
+            if (d.SavedLine == line && d.SavedItem == item && !in.SettingItem(d, s))
+                return false;
+    return true;
+}
 
 template <size_t Columns> void ClearArray(int16_t (&array)[Columns][Slots + 1]) {
     for (auto& column : array)
@@ -267,21 +349,12 @@ bool ReadFile(LineReader& in, GameState& s, SavedHandWindow& hand,
         return in.Fail("item 5, the size of the boneyard must be 14 or 28.");
 
     // Line 2: the colours.
-    if (!in.Next(4) ||
-        !in.WholeItem(0, 0, HighestColorIndex, "the colour of the faces", s.FaceColor) ||
-        !in.WholeItem(1, 0, HighestColorIndex, "the colour of the play field", s.PlayfieldColor) ||
-        !in.WholeItem(2, 0, HighestColorIndex, "the colour of the pips", s.SpotColor) ||
-        !in.WholeItem(3, 0, HighestColorIndex, "the colour of the outlines", s.OutlineColor))
+    if (!in.Next(SettingsOnLine(2)) || !ReadSettings(in, 2, s))
         return false;
 
     // Line 3: the level, the restart rule, the record setting and the score.
-    if (!in.Next(4) || !in.TruthItem(0, "the level", s.PlayAtExpertLevel) ||
-        !in.TruthItem(1, "who starts the next game", s.WinnerRestartsGame) ||
-        !in.TruthItem(2, "recording the day's games", s.RecordTodaysGames) ||
-        !in.WholeItem(3, 0, HighestGameScore, "the score of a game", s.GameScore))
+    if (!in.Next(SettingsOnLine(3)) || !ReadSettings(in, 3, s))
         return false;
-    if (!IsGameScore(s.GameScore))
-        return in.Fail("item 4, the score of a game must be 0, 100, 200, 300 or 400.");
 
     // Line 4: who could not play and who has drawn.
     if (!in.Next(4) || !in.TruthItem(0, "the player's \"Can't Play\"", s.PlayerCantPlay) ||
@@ -291,13 +364,11 @@ bool ReadFile(LineReader& in, GameState& s, SavedHandWindow& hand,
         return false;
 
     // Line 5: the selection and the delay.
-    double delay = 0;
-    if (!in.Next(4) || !in.WholeItem(0, 0, Slots, "the selected domino", s.SelectedBone) ||
+    if (!in.Next(3 + SettingsOnLine(5)) ||
+        !in.WholeItem(0, 0, Slots, "the selected domino", s.SelectedBone) ||
         !in.WholeItem(1, 0, Slots, "the computer's domino", s.ComputerBoneIndex) ||
-        !in.TruthItem(2, "the selection", s.PlayerHasClicked) ||
-        !in.DecimalItem(3, 0, LongestGameDelaySeconds, "the delay", delay))
+        !in.TruthItem(2, "the selection", s.PlayerHasClicked) || !ReadSettings(in, 5, s))
         return false;
-    s.GameDelay = static_cast<float>(delay);
     // Once the hands are drawn a selection names a domino of the hand; one
     // past it would play a domino that is not there.
     if (s.GameStatus >= StatusSetDomino && s.PlayerHasClicked != False &&
@@ -325,10 +396,10 @@ bool ReadFile(LineReader& in, GameState& s, SavedHandWindow& hand,
     }
 
     // Line 7: the branches and the depth.
-    if (!in.Next(3) || !in.WholeItem(0, 0, Slots, "the left branch", s.DominoLeftCount) ||
+    if (!in.Next(2 + SettingsOnLine(7)) ||
+        !in.WholeItem(0, 0, Slots, "the left branch", s.DominoLeftCount) ||
         !in.WholeItem(1, 0, Slots, "the right branch", s.DominoRightCount) ||
-        !in.WholeItem(2, NarrowDominoDepth, WideDominoDepth, "the depth of the dominoes",
-                      s.DominoDepth))
+        !ReadSettings(in, 7, s))
         return false;
     // The set domino starts both branches: there is none before the player's
     // turn, and there is always one from then on.
@@ -419,18 +490,16 @@ std::string WriteSavedGame(const GameState& s, const SavedHandWindow& hand) {
     out += FormatLine({FileText(s.PlayerName), Whole(s.GameStatus), Whole(s.PlayerCount),
                        Whole(s.ComputerCount), Whole(s.BoneyardCount), Whole(s.PlayerHandTotal),
                        Whole(s.ComputerHandTotal)});
-    out += FormatLine(
-        {Whole(s.FaceColor), Whole(s.PlayfieldColor), Whole(s.SpotColor), Whole(s.OutlineColor)});
-    out += FormatLine({Truth(s.PlayAtExpertLevel), Truth(s.WinnerRestartsGame),
-                       Truth(s.RecordTodaysGames), Whole(s.GameScore)});
+    out += FormatLine(WithSettings(2, s));
+    out += FormatLine(WithSettings(3, s));
     out += FormatLine({Truth(s.PlayerCantPlay), Truth(s.ComputerCantPlay),
                        Truth(s.ComputerHasDrawn), Truth(s.PlayerHasDrawn)});
-    out += FormatLine({Whole(s.SelectedBone), Whole(s.ComputerBoneIndex), Truth(s.PlayerHasClicked),
-                       LineItem::Number(s.GameDelay)});
+    out += FormatLine(WithSettings(
+        5, s, {Whole(s.SelectedBone), Whole(s.ComputerBoneIndex), Truth(s.PlayerHasClicked)}));
     out += FormatLine({FileText(hand.PlayerSelected), FileText(hand.ComputerSelected),
                        FileText(hand.PlayerScore), ComputerScoreItem(hand.ComputerScore),
                        Whole(s.PlayerSelectedValue), Whole(s.ComputerSelectedValue)});
-    out += FormatLine({Whole(s.DominoLeftCount), Whole(s.DominoRightCount), Whole(s.DominoDepth)});
+    out += FormatLine(WithSettings(7, s, {Whole(s.DominoLeftCount), Whole(s.DominoRightCount)}));
     // A window far out on a wide screen is written at the edge of the range a
     // saved game holds: the open puts it back on the screen in any case.
     const auto place = [](double twips) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/GamePoints.h"
+#include "board/GamePoints.h"
 #include "FakeHost.h"
 
 #include <gtest/gtest.h>

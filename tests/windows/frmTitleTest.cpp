@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "store/frmTitle.h"
+#include "windows/frmTitle.h"
 #include "FakeHost.h"
 #include "ScriptedRandom.h"
 #include "TempFolder.h"

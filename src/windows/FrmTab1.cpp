@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "store/FrmTab1.h"
+#include "windows/FrmTab1.h"
 #include "board/Game.h"
+#include "board/GamePoints.h"
 #include "board/Text.h"
-#include "core/GamePoints.h"
 #include "kit/Fonts.h"
 #include "kit/FrmControls.h"
 #include "kit/OwnerWindow.h"
@@ -305,7 +305,7 @@ void FrmTab1::BuildGameDelay(QWidget* page) {
     QLabel* panel = MakePanel3D(page, "SSPanel9", QString(), 390, at(870), 4590, 1590);
     slider1_ = new QSlider(Qt::Horizontal, panel);
     slider1_->setObjectName(QStringLiteral("Slider1"));
-    slider1_->setRange(0, DelaySliderLast);
+    slider1_->setRange(DelaySliderFirst, DelaySliderLast);
     slider1_->setSingleStep(1);
     slider1_->setPageStep(5);
     slider1_->setTickPosition(QSlider::TicksBelow);
@@ -345,7 +345,8 @@ void FrmTab1::ConnectChoices() {
         });
     };
     for (int i = 0; i < ScoreChoices; ++i)
-        choose(optScore_[i], [this, i] { ChangeGameScore(game_, GameScoreChoices[i]); });
+        choose(optScore_[i],
+               [this, i] { ChangeGameScore(game_, ScoreChoiceValues[static_cast<size_t>(i)]); });
     choose(optWinnerRestarts_, [&s] { s.WinnerRestartsGame = True; });
     choose(optEachRestarts_, [&s] { s.WinnerRestartsGame = False; });
     choose(optYesRecord_, [&s] { s.RecordTodaysGames = True; });

@@ -13,6 +13,9 @@ namespace bw {
 bool PointsReachTarget(const GameState& s);
 // Both sides' points and their round-start copies back to 0.
 void ClearPoints(GameState& s);
+// A game's points start afresh: both sides' points at 0 and panels 2 and 3
+// emptied.
+void StartPointsAfresh(Game& game);
 // Panels 2 and 3 as a game played to a target shows them: each side's
 // points, or nothing while it has none.
 void ShowPoints(Game& game);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/GamePoints.h"
+#include "board/GamePoints.h"
 #include "board/Text.h"
 
 namespace bw {
@@ -21,13 +21,17 @@ void ShowPoints(Game& game) {
     SetStatus(game, 3, s.ComputerPoints > 0 ? "Computer's Score=" + Str(s.ComputerPoints) : "");
 }
 
+void StartPointsAfresh(Game& game) {
+    ClearPoints(game.state);
+    ShowPoints(game);
+}
+
 void ChangeGameScore(Game& game, int16_t score) {
     GameState& s = game.state;
     s.GameScore = score;
     if (!PointsReachTarget(s))
         return;
-    ClearPoints(s);
-    ShowPoints(game);
+    StartPointsAfresh(game);
 }
 
 } // namespace bw

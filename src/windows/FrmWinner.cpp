@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The result window: the result text in a 3-D panel over a gradient that
 // pulses in green while the window is open, and OK to close it.
-#include "opponent/FrmWinner.h"
+#include "windows/FrmWinner.h"
 #include "board/Game.h"
 #include "board/Rounding.h"
 #include "kit/Accessible.h"

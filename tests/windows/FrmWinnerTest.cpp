@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "opponent/FrmWinner.h"
+#include "windows/FrmWinner.h"
 #include "FakeHost.h"
 #include "board/Game.h"
 
