@@ -2,7 +2,6 @@
 #include "store/FrmTab1.h"
 #include "board/Game.h"
 #include "board/Text.h"
-#include "core/GamePoints.h"
 #include "kit/Fonts.h"
 #include "kit/FrmControls.h"
 #include "kit/OwnerWindow.h"
@@ -345,7 +344,8 @@ void FrmTab1::ConnectChoices() {
         });
     };
     for (int i = 0; i < ScoreChoices; ++i)
-        choose(optScore_[i], [this, i] { ChangeGameScore(game_, GameScoreChoices[i]); });
+        choose(optScore_[i],
+               [this, i] { ChooseGameScore(game_, GameScoreChoices[i], pointsAside_); });
     choose(optWinnerRestarts_, [&s] { s.WinnerRestartsGame = True; });
     choose(optEachRestarts_, [&s] { s.WinnerRestartsGame = False; });
     choose(optYesRecord_, [&s] { s.RecordTodaysGames = True; });
@@ -443,6 +443,7 @@ void FrmTab1::ShowDialog() {
     RefreshToday();
     // 3. The copies the Cancel buttons go back to.
     atOpening_ = TakeConditionsAtOpening(s);
+    pointsAside_ = {};
     // 4. The slider and the delay display.
     SetSliderFromDelay();
     // 5. Hide the hand window.
@@ -508,6 +509,8 @@ void FrmTab1::CancelColors() {
 }
 
 void FrmTab1::Leave() {
+    // The target the dialog closes with stands: what it started afresh stays so.
+    pointsAside_ = {};
     hide();
     game_.host.ShowHandWindow();
 }
