@@ -11,8 +11,12 @@
 
 #include <concepts>
 #include <string>
+#include <vector>
 
 namespace bw {
+
+// A command asked for while the game could not do it at once.
+enum class HeldRequest { Hint, Undo };
 
 struct Game {
     Game(Host& h, Random& r) : host(h), random(r), unwatched(h.ShowsNothing()) {}
@@ -50,6 +54,11 @@ struct Game {
     // How many pauses are under way, one inside another: no move is taken
     // back while the game waits.
     int pausing = 0;
+    // How many of them wait on a wrong selection, with the input live; and
+    // "Hint" and "Undo" asked for meanwhile, in the order asked, done once
+    // nothing waits.
+    int wrongSelectionWaits = 0;
+    std::vector<HeldRequest> heldRequests;
 };
 
 inline void Pause(Game& game, float seconds) {
@@ -105,6 +114,7 @@ inline void ClearScoreCaption(Game& game, HandPanel panel) {
 // with them (a new round, an opened game).
 inline void ForgetUndoPoints(Game& game) {
     game.undo.points.clear();
+    game.undo.drawsTakenBack.clear();
     game.hintShown = false;
 }
 

@@ -6,13 +6,19 @@
 #include "board/GameState.h"
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace bw {
 
+// A domino by its two halves.
+using DominoHalves = std::array<int16_t, 2>;
+
 struct UndoPoint {
     GameState state;
+    std::optional<DominoHalves> drawn;   // what the move drew, when it was a draw
     std::array<std::string, 3> status;   // status bar panels 1..3
     std::array<std::string, 4> captions; // the hand window's panels, in HandPanel order
     std::string random;                  // the random source, as it saves itself
@@ -20,6 +26,8 @@ struct UndoPoint {
 
 struct UndoHistory {
     std::vector<UndoPoint> points;
+    // What the draws taken back gave, the next to give last.
+    std::vector<DominoHalves> drawsTakenBack;
 };
 
 } // namespace bw

@@ -58,8 +58,10 @@ void DrawBoneyardSlot(Game& game, int slot) {
         return;
     }
     StartPlayersMove(game);
+    PrepareDraw(game, slot);
     ++s.PlayerCount;
     TakeBoneyardSlot(s, s.PlayerDominos, s.PlayerCount, slot);
+    NoteDraw(game, s.PlayerDominos[1][s.PlayerCount], s.PlayerDominos[2][s.PlayerCount]);
     Announce(game, [&] {
         return "You drew " +
                DominoText(s.PlayerDominos[1][s.PlayerCount], s.PlayerDominos[2][s.PlayerCount]);

@@ -93,11 +93,13 @@ void ShowHint(Game& game) {
 }
 
 void AdviseIfStuck(Game& game) {
-    const GameState& s = game.state;
-    if (!CanHint(game) || game.host.Status(1) != YourTurnPrompt(s.PlayerName))
+    if (!CanHint(game))
         return;
-    const std::string advice = StuckAdvice(s);
-    if (advice.empty())
+    // Whatever the prompt says (to click a domino, to select one after a game
+    // was opened, that the computer cannot play or is thinking), with nothing
+    // that fits it cannot be obeyed.
+    const std::string advice = StuckAdvice(game.state);
+    if (advice.empty() || game.host.Status(1) == advice)
         return;
     SetStatus(game, 1, advice);
 }

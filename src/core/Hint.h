@@ -2,7 +2,7 @@
 // The hint: which of the player's dominoes fit which open end, marked on the
 // hand and told a screen reader; when nothing fits, what to do instead (draw
 // from the boneyard, or "Can't Play"). The same advice follows, a short while
-// later, a prompt to click a domino that the player cannot follow.
+// later, any prompt that the player cannot follow.
 #pragma once
 
 #include "board/Board.h"
@@ -38,9 +38,9 @@ void ShowHint(Game& game);
 // follows it when nothing fits.
 inline constexpr int AdviceDelayMs = 2000;
 
-// Run AdviceDelayMs after panel 1 of the status bar last changed: when it
-// still asks the player to click a domino and nothing fits, the advice
-// follows, in panel 1 and told a screen reader.
+// Run AdviceDelayMs after panel 1 of the status bar last changed, or after
+// a message box was closed: when the player is to move and nothing fits, the
+// advice takes the prompt's place in panel 1 and is told a screen reader.
 void AdviseIfStuck(Game& game);
 
 // After a draw: advice on show that no longer holds gives way to what does

@@ -8,6 +8,9 @@
 #include "core/Undo.h"
 #include "round/Round.h"
 
+#include <utility>
+#include <vector>
+
 namespace bw {
 
 namespace {
@@ -90,7 +93,31 @@ void Draw(Game& game) {
     }
 }
 
+// Whether the request must wait for the end of a wrong selection's wait;
+// it is held then.
+bool Held(Game& game, HeldRequest request) {
+    if (game.wrongSelectionWaits == 0 || game.pausing == 0)
+        return false;
+    game.heldRequests.push_back(request);
+    return true;
+}
+
+void Do(Game& game, HeldRequest request) {
+    if (request == HeldRequest::Hint)
+        ShowHint(game);
+    else
+        UndoMove(game);
+}
+
 } // namespace
+
+void DoHeldRequests(Game& game) {
+    if (game.pausing > 0)
+        return; // the wait around this one does them
+    const std::vector<HeldRequest> requests = std::exchange(game.heldRequests, {});
+    for (const HeldRequest request : requests)
+        Do(game, request);
+}
 
 void PlayKeyPressed(Game& game, PlayKey key, int place, bool autoRepeat) {
     const bool moves = key == PlayKey::PreviousDomino || key == PlayKey::NextDomino;
@@ -119,10 +146,12 @@ void PlayKeyPressed(Game& game, PlayKey key, int place, bool autoRepeat) {
         CantPlay(game);
         break;
     case PlayKey::Hint:
-        ShowHint(game);
+        if (!Held(game, HeldRequest::Hint))
+            ShowHint(game);
         break;
     case PlayKey::Undo:
-        UndoMove(game);
+        if (!Held(game, HeldRequest::Undo))
+            UndoMove(game);
         break;
     }
 }

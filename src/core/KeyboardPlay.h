@@ -26,4 +26,10 @@ enum class PlayKey {
 // a held undo key takes back one move, not the round.
 void PlayKeyPressed(Game& game, PlayKey key, int place = 0, bool autoRepeat = false);
 
+// "Hint" and "Undo" pressed while the player waits on a wrong selection are
+// held until the wait is over: then, once nothing waits, they are done in
+// the order pressed. A move made meanwhile drops them: they were asked of a
+// position that is gone.
+void DoHeldRequests(Game& game);
+
 } // namespace bw

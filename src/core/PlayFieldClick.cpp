@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/Board.h"
 #include "board/Text.h"
+#include "core/KeyboardPlay.h"
 #include "core/Opening.h"
 #include "core/PlayerTurn.h"
 #include "core/Undo.h"
@@ -21,13 +22,17 @@ std::string WrongSelectionText(const GameState& s) {
 // The answer to a click that plays nothing. The pause leaves input live, so a
 // click meanwhile is handled in full: it may play, run the computer's turn or
 // even end the round. The prompt comes back whenever the player is still to
-// move; a round that ended meanwhile has left its own prompt.
+// move; a round that ended meanwhile has left its own prompt. A hint or an
+// undo asked for during the wait is done after it.
 void WrongSelection(Game& game) {
     GameState& s = game.state;
     SetStatus(game, 1, WrongSelectionText(s));
+    ++game.wrongSelectionWaits;
     Pause(game, WrongSelectionPause);
+    --game.wrongSelectionWaits;
     if (s.GameStatus == StatusSetDomino || s.GameStatus == StatusPlayerTurn)
         SetStatus(game, 1, YourTurnPrompt(s.PlayerName));
+    DoHeldRequests(game);
 }
 
 // Appends the domino (p, q) to a branch: the half that matches the open end

@@ -3,8 +3,11 @@
 
 #include "board/Game.h"
 #include "board/Text.h"
+#include "core/GamePoints.h"
 #include "core/PlayerTurn.h"
 #include "render/Views.h"
+
+#include <utility>
 
 namespace bw {
 
@@ -19,10 +22,17 @@ bool PlayersMove(const GameState& s) {
 
 // What the player chose or the window worked out since the position was
 // kept is not taken back with the move: the settings, the name, the run's
-// counters and the places the field's size gives.
+// counters and the places the field's size gives. The game's points go with
+// the settings: within a round only a lower target changes them, starting
+// them afresh, and points brought back at or above that target would be a
+// game that should have ended.
 void KeepPresentChoices(const GameState& now, GameState& back) {
     static_cast<PlayerSettings&>(back) = now;
     back.PlayerName = now.PlayerName;
+    back.PlayerPoints = now.PlayerPoints;
+    back.ComputerPoints = now.ComputerPoints;
+    back.PlayerPointsAtRoundStart = now.PlayerPointsAtRoundStart;
+    back.ComputerPointsAtRoundStart = now.ComputerPointsAtRoundStart;
     back.GamesWon = now.GamesWon;
     back.GamesLost = now.GamesLost;
     back.GridLeft = now.GridLeft;
@@ -71,8 +81,12 @@ void UndoMove(Game& game) {
         return;
     UndoPoint point = std::move(game.undo.points.back());
     game.undo.points.pop_back();
+    if (point.drawn)
+        game.undo.drawsTakenBack.push_back(*point.drawn);
 
     GameState& s = game.state;
+    const bool pointsChanged = s.PlayerPoints != point.state.PlayerPoints ||
+                               s.ComputerPoints != point.state.ComputerPoints;
     KeepPresentChoices(s, point.state);
     s = std::move(point.state);
     game.random.RestoreState(point.random);
@@ -92,13 +106,40 @@ void UndoMove(Game& game) {
         host.SetCaption(Panels[i], point.captions[i]);
     for (int panel = 1; panel <= 3; ++panel)
         host.SetStatus(panel, point.status[static_cast<size_t>(panel - 1)]);
+    // The scores the position showed are not the points kept.
+    if (pointsChanged && s.GameScore != 0)
+        ShowPoints(game);
     if (!promptChanged && host.Status(1) == shownBefore)
         host.Announce(shownBefore);
+}
+
+void PrepareDraw(Game& game, int slot) {
+    GameState& s = game.state;
+    std::vector<DominoHalves>& taken = game.undo.drawsTakenBack;
+    while (!taken.empty()) {
+        const DominoHalves domino = taken.back();
+        taken.pop_back();
+        // A domino the computer has drawn since is no longer in the pile.
+        for (int k = 1; k <= s.BoneyardCount; ++k) {
+            if (s.Boneyard[1][k] == domino[0] && s.Boneyard[2][k] == domino[1]) {
+                std::swap(s.Boneyard[1][k], s.Boneyard[1][slot]);
+                std::swap(s.Boneyard[2][k], s.Boneyard[2][slot]);
+                return;
+            }
+        }
+    }
+}
+
+void NoteDraw(Game& game, int first, int second) {
+    if (!game.undo.points.empty())
+        game.undo.points.back().drawn =
+            DominoHalves{static_cast<int16_t>(first), static_cast<int16_t>(second)};
 }
 
 void StartPlayersMove(Game& game) {
     KeepUndoPoint(game);
     game.hintShown = false;
+    game.heldRequests.clear();
 }
 
 } // namespace bw

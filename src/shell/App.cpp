@@ -16,6 +16,7 @@
 #include "windows/FrmWinner.h"
 #include "windows/frmTitle.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QEventLoop>
@@ -102,21 +103,29 @@ App::App(AppOptions options)
                      [&s](double x, double) { s.BoneyardMouseX = x; });
     QObject::connect(strip, &SurfaceWidget::clicked, [this] { BoneyardClick(*game_); });
 
-    // A prompt to click a domino that the player cannot follow is followed,
-    // a while later, by what to do instead. The wait starts again whenever
-    // the prompt changes; it never holds the game up.
+    // A prompt that the player cannot follow is followed, a while later, by
+    // what to do instead. The wait starts again whenever the prompt changes,
+    // and when the player closes a message box, after which the prompt is
+    // read again (the computer's full hand hands the turn over so, with its
+    // prompt unchanged); it never holds the game up.
     auto* advice = new QTimer(playField_.get());
     advice->setSingleShot(true);
     advice->setInterval(AdviceDelayMs);
     QObject::connect(playField_.get(), &FrmDominos::promptChanged, advice,
                      qOverload<>(&QTimer::start));
+    host_.SetAfterMessageBox([advice] { advice->start(); });
     QObject::connect(advice, &QTimer::timeout, [this] { AdviseIfStuck(*game_); });
 
-    // The game from the keyboard, in either game window.
-    auto* keys = new PlayKeyFilter(*game_, hand_.get());
-    hand_->installEventFilter(keys);
-    playField_->installEventFilter(keys);
+    // The game from the keyboard, in either game window, whatever holds the
+    // keyboard there.
+    auto* keys = new PlayKeyFilter(*game_, {playField_.get(), hand_.get()}, hand_.get());
+    qApp->installEventFilter(keys);
     NameGameWindows(*playField_, *hand_, *game_);
+
+    // F10 opens the menus, as Alt and a menu's letter do.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), playField_.get());
+    f10->setContext(Qt::WindowShortcut);
+    QObject::connect(f10, &QShortcut::activated, [this] { hand_->OpenMenus(); });
 
     // F11 wherever the keyboard is in the game's window.
     auto* f11 = new QShortcut(QKeySequence(Qt::Key_F11), playField_.get());

@@ -20,6 +20,7 @@
 #include "windows/FrmTab1.h"
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -364,8 +365,35 @@ QMenuBar* FrmPlayer::MenuBar() {
             menuBar_->addMenu(menu);
         menuBar_->setGeometry(0, CaptionHeight(), width(), MenuHeight());
         menuBar_->setVisible(true);
+        // Menus open with Alt and a letter, or F10; see eventFilter().
+        menuBar_->installEventFilter(this);
     }
     return menuBar_;
+}
+
+void FrmPlayer::OpenMenus() {
+    if (!isVisible() || !isEnabled())
+        return;
+    MenuBar()->setActiveAction(menus_[0]->menuAction());
+}
+
+bool FrmPlayer::eventFilter(QObject* watched, QEvent* event) {
+    // A menu closed with Escape, or a command run from one, can leave the
+    // menu bar holding the keyboard, where a plain letter would open a menu:
+    // H the Help menu instead of the hint. With none of its menus open it
+    // takes no key but Escape, which ends its highlight; any other key makes
+    // it let go. The game's own keys never reach it (see PlayKeyFilter).
+    if (watched == menuBar_ && event->type() == QEvent::KeyPress &&
+        QApplication::activePopupWidget() == nullptr) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool modifierAlone = key == Qt::Key_Alt || key == Qt::Key_Control ||
+                                   key == Qt::Key_Shift || key == Qt::Key_Meta;
+        if (key != Qt::Key_Escape && !modifierAlone) {
+            menuBar_->clearFocus();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QAction* FrmPlayer::MenuItem(const QString& name) const {

@@ -82,6 +82,9 @@ public:
     // Greys "Hint" and "Undo" when they cannot run now (the game waits, a
     // round ends, nothing to take back); done as the menu opens.
     void UpdateHintAndUndo();
+    // F10: the first menu opens, as Alt and its letter open it. Not while
+    // the window is hidden or the game busy.
+    void OpenMenus();
     // The toolbar button at a place of the table, 1..9.
     QAction* ToolbarAction(int button);
     // A toolbar click: the key is compared with the keys of the buttons in
@@ -100,6 +103,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

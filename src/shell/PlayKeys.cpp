@@ -2,6 +2,7 @@
 #include "shell/PlayKeys.h"
 
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QWidget>
 
 namespace bw {
@@ -38,15 +39,27 @@ std::optional<GameKey> GameKeyFor(const QKeyEvent& event) {
     }
 }
 
+bool PlayKeyFilter::InGameWindows(const QWidget* widget) const {
+    for (const QPointer<QWidget>& window : windows_)
+        if (window && (window == widget || window->isAncestorOf(widget)))
+            return true;
+    return false;
+}
+
 bool PlayKeyFilter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return false;
-    const auto* window = static_cast<QWidget*>(watched);
+    auto* widget = static_cast<QWidget*>(watched);
+    if (!InGameWindows(widget))
+        return false;
     const auto* keyEvent = static_cast<QKeyEvent*>(event);
     const std::optional<GameKey> key = GameKeyFor(*keyEvent);
     if (!key)
         return false;
-    if (window->isEnabled())
+    // A menu bar left holding the keyboard lets go of it with its highlight.
+    if (auto* bar = qobject_cast<QMenuBar*>(widget))
+        bar->clearFocus();
+    if (widget->isEnabled())
         PlayKeyPressed(game_, key->Key, key->Place, keyEvent->isAutoRepeat());
     return true;
 }

@@ -7,7 +7,10 @@
 #include "core/KeyboardPlay.h"
 
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 #include <optional>
+#include <vector>
 
 class QKeyEvent;
 
@@ -23,17 +26,25 @@ struct GameKey {
 // hint and Ctrl+Z takes the last move back.
 std::optional<GameKey> GameKeyFor(const QKeyEvent& event);
 
-// Watches a game window for the game's keys. A window that is disabled (the
-// game is busy) takes none, as it takes no click.
+// Takes the game's keys wherever they land in the game's windows, installed
+// on the whole application: whatever holds the keyboard there (the window
+// itself, or the menu bar a menu or a dialog left it with), the keys are the
+// game's, and a menu bar that held them lets go. The menus' own windows and
+// the dialogs keep theirs. A window that is disabled (the game is busy)
+// takes none, as it takes no click.
 class PlayKeyFilter : public QObject {
 public:
-    PlayKeyFilter(Game& game, QObject* parent) : QObject(parent), game_(game) {}
+    PlayKeyFilter(Game& game, std::vector<QPointer<QWidget>> windows, QObject* parent)
+        : QObject(parent), game_(game), windows_(std::move(windows)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool InGameWindows(const QWidget* widget) const;
+
     Game& game_;
+    std::vector<QPointer<QWidget>> windows_;
 };
 
 } // namespace bw

@@ -155,6 +155,8 @@ void QtHost::MessageBox(const std::string& text, const std::string& title, Messa
     box.setAccessibleDescription(DisplayText(text).simplified());
     OpenOverGameWindow(&box);
     box.exec();
+    if (afterMessageBox_)
+        afterMessageBox_();
 }
 
 void QtHost::ShowWinnerWindow(const std::string& message, int widthPx) {

@@ -29,6 +29,9 @@ public:
     void SetShowTheBone(Surface* surface) { showTheBone_ = surface; }
     // What EndProgram does; the program ends the process at once.
     void SetEndProgram(std::function<void()> end) { endProgram_ = std::move(end); }
+    // Run each time the player has closed a message box: the prompt on show
+    // is read again from there.
+    void SetAfterMessageBox(std::function<void()> after) { afterMessageBox_ = std::move(after); }
 
     void SetStatus(int panel, const std::string& text) override;
     std::string Status(int panel) const override;
@@ -67,6 +70,7 @@ private:
     Surface* showTheBone_ = nullptr;
     NullSurface none_;
     std::function<void()> endProgram_;
+    std::function<void()> afterMessageBox_;
 };
 
 // Waits the given time while window events go on; events are handled at least

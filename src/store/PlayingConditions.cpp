@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/PlayingConditions.h"
+#include "board/Game.h"
 #include "board/Rounding.h"
+#include "core/GamePoints.h"
 
 namespace bw {
 
@@ -17,6 +19,29 @@ int DelaySliderPosition(float delay) {
 
 float DelayOfSliderPosition(int position) {
     return static_cast<float>(position) / static_cast<float>(DelayStepsPerSecond);
+}
+
+void ChooseGameScore(Game& game, int16_t score, PointsSetAside& aside) {
+    GameState& s = game.state;
+    const bool stillAfresh = s.PlayerPoints == 0 && s.ComputerPoints == 0 &&
+                             s.PlayerPointsAtRoundStart == 0 && s.ComputerPointsAtRoundStart == 0;
+    const bool bringBack = aside.held && stillAfresh;
+    if (bringBack) {
+        s.PlayerPoints = aside.PlayerPoints;
+        s.ComputerPoints = aside.ComputerPoints;
+        s.PlayerPointsAtRoundStart = aside.PlayerPointsAtRoundStart;
+        s.ComputerPointsAtRoundStart = aside.ComputerPointsAtRoundStart;
+    }
+    aside = {};
+    s.GameScore = score;
+    if (PointsReachTarget(s)) {
+        aside = {true, s.PlayerPoints, s.ComputerPoints, s.PlayerPointsAtRoundStart,
+                 s.ComputerPointsAtRoundStart};
+        ClearPoints(s);
+        ShowPoints(game);
+    } else if (bringBack) {
+        ShowPoints(game);
+    }
 }
 
 ConditionsAtOpening TakeConditionsAtOpening(const GameState& s) {

@@ -11,6 +11,8 @@
 
 namespace bw {
 
+struct Game;
+
 // The score options, one for each choice of the GameScore setting.
 inline constexpr std::span<const int16_t> ScoreChoiceValues = Setting(SettingId::GameScore).Choices;
 inline constexpr int ScoreChoices = static_cast<int>(ScoreChoiceValues.size());
@@ -36,5 +38,22 @@ using ConditionsAtOpening = PlayerSettings;
 ConditionsAtOpening TakeConditionsAtOpening(const GameState& s);
 void RestoreDelay(GameState& s, const ConditionsAtOpening& opening);
 void RestoreColors(GameState& s, const ConditionsAtOpening& opening);
+
+// The points a target chosen in the dialog has started afresh, kept aside
+// while the dialog is open.
+struct PointsSetAside {
+    bool held = false;
+    int PlayerPoints = 0;
+    int16_t ComputerPoints = 0;
+    int PlayerPointsAtRoundStart = 0;
+    int16_t ComputerPointsAtRoundStart = 0;
+};
+// A target chosen on the "Game Score" page, in force at once. A target the
+// points reach starts them afresh, but looking through the targets must not
+// wipe the game: the points are kept aside, and a later choice of the same
+// showing that they are below brings them back. Only the target the dialog
+// closes with starts the points afresh, and only if they reach it. Points the
+// game has moved on from since (a round ended meanwhile) are not brought back.
+void ChooseGameScore(Game& game, int16_t score, PointsSetAside& aside);
 
 } // namespace bw

@@ -346,7 +346,7 @@ void FrmTab1::ConnectChoices() {
     };
     for (int i = 0; i < ScoreChoices; ++i)
         choose(optScore_[i],
-               [this, i] { ChangeGameScore(game_, ScoreChoiceValues[static_cast<size_t>(i)]); });
+               [this, i] { ChooseGameScore(game_, ScoreChoiceValues[static_cast<size_t>(i)], pointsAside_); });
     choose(optWinnerRestarts_, [&s] { s.WinnerRestartsGame = True; });
     choose(optEachRestarts_, [&s] { s.WinnerRestartsGame = False; });
     choose(optYesRecord_, [&s] { s.RecordTodaysGames = True; });
@@ -446,6 +446,7 @@ void FrmTab1::ShowDialog() {
     RefreshToday();
     // 3. The copies the Cancel buttons go back to.
     atOpening_ = TakeConditionsAtOpening(s);
+    pointsAside_ = {};
     // 4. The slider and the delay display.
     SetSliderFromDelay();
     // 5. Hide the hand window.
@@ -511,6 +512,8 @@ void FrmTab1::CancelColors() {
 }
 
 void FrmTab1::Leave() {
+    // The target the dialog closes with stands: what it started afresh stays so.
+    pointsAside_ = {};
     hide();
     game_.host.ShowHandWindow();
 }

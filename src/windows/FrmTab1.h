@@ -126,6 +126,8 @@ private:
 
     // The copies taken at each showing, which the Cancel buttons restore.
     ConditionsAtOpening atOpening_;
+    // The points the target last chosen has started afresh, until it closes.
+    PointsSetAside pointsAside_;
 
     QPointer<QWidget> playField_; // the game window whose lock the dialog follows
     std::function<void(Surface*)> lendShowTheBone_;

@@ -178,7 +178,24 @@ TEST_F(HintTest, AnUnfollowablePromptIsFollowedByTheAdvice) {
         {"nothing fits", {{3, 3}}, {{6, 6}}, ClickPrompt(), DrawText()},
         {"nothing fits, nothing to draw", {{3, 3}}, {}, ClickPrompt(), CantPlayText()},
         {"a domino fits: the prompt can be followed", {{3, 2}}, {}, ClickPrompt(), ClickPrompt()},
-        {"another text is showing", {{3, 3}}, {}, WrongText(), WrongText()},
+        {"a domino chosen that fits nowhere",
+         {{3, 3}},
+         {{6, 6}},
+         "Ann, Click on a 3 Domino or a 3 Domino in the Playfield.",
+         DrawText()},
+        {"a game opened", {{3, 3}}, {{6, 6}}, "Ann, Select A Domino..", DrawText()},
+        {"the computer could not play",
+         {{3, 3}},
+         {},
+         "Ann, It's Your Turn, The Computer Can't Play..",
+         CantPlayText()},
+        {"the computer's hand was full",
+         {{3, 3}},
+         {{6, 6}},
+         "Ann, The Computer is Thinking..",
+         DrawText()},
+        {"the advice already stands", {{3, 3}}, {}, CantPlayText(), CantPlayText()},
+        {"the wrong selection's wait", {{3, 3}}, {}, WrongText(), WrongText()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -186,7 +203,10 @@ TEST_F(HintTest, AnUnfollowablePromptIsFollowedByTheAdvice) {
         Boneyard(c.boneyard);
         host.SetStatus(1, c.shown);
         host.announcements.clear();
+        // The wrong selection's text stands only while its pause lasts.
+        game.pausing = c.shown == WrongText() ? 1 : 0;
         AdviseIfStuck(game);
+        game.pausing = 0;
         EXPECT_EQ(host.Status(1), c.after);
         EXPECT_EQ(host.announcements.size(), c.after == c.shown ? 0u : 1u);
     }

@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/Undo.h"
 #include "TurnFixture.h"
+#include "core/GamePoints.h"
+#include "core/Hint.h"
 #include "core/KeyboardPlay.h"
 #include "render/Views.h"
 #include "store/SavedGame.h"
 
 #include <array>
 #include <cstring>
+#include <set>
+#include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace bw {
@@ -168,6 +173,54 @@ TEST_F(UndoTest, DrawsAreTakenBackOneByOneAndTheBoneyardKeepsItsOrder) {
     EXPECT_EQ(s.PlayerCount, 3);
 }
 
+// Undo must not let the player look under the boneyard: after a draw taken
+// back, the next draw gives the same domino whichever square is clicked, and
+// draws taken back come again in the order they were made.
+TEST_F(UndoTest, AfterAnUndoneDrawAnySquareGivesTheSameDomino) {
+    Hand(NothingFits);
+    // None of these fits the ends 2 and 5, so each draw leaves another to make.
+    Boneyard({{6, 1}, {0, 0}, {3, 4}, {1, 1}, {6, 6}});
+    const auto drawFrom = [&](int square) {
+        if (square == 0)
+            PlayKeyPressed(game, PlayKey::Draw);
+        else
+            DrawBoneyardSlot(game, square);
+        return std::pair(s.PlayerDominos[1][s.PlayerCount], s.PlayerDominos[2][s.PlayerCount]);
+    };
+    const auto first = drawFrom(3);
+    using Pair = std::pair<int16_t, int16_t>;
+    ASSERT_EQ(first, Pair(3, 4));
+    Undo();
+    for (int square : {1, 5, 0, 4, 3}) {
+        SCOPED_TRACE(square == 0 ? "the D key" : "square " + std::to_string(square));
+        EXPECT_EQ(drawFrom(square), first);
+        // The square clicked is the one that goes from the strip.
+        if (square != 0) {
+            EXPECT_TRUE(IsEmptyHalf(s.Boneyard[1][square]));
+        }
+        EXPECT_EQ(UntakenInBoneyard(), 4);
+        Undo();
+        ASSERT_EQ(s.PlayerCount, 2);
+    }
+
+    // Two draws taken back come again in their order, from any squares; the
+    // boneyard keeps the rest.
+    const auto second = drawFrom(1);
+    const auto third = drawFrom(5);
+    Undo();
+    Undo();
+    EXPECT_EQ(drawFrom(4), second);
+    EXPECT_EQ(drawFrom(2), third);
+    std::multiset<Pair> left;
+    for (int k = 1; k <= s.BoneyardCount; ++k)
+        if (!IsEmptyHalf(s.Boneyard[1][k]))
+            left.emplace(s.Boneyard[1][k], s.Boneyard[2][k]);
+    std::multiset<Pair> all{{6, 1}, {0, 0}, {3, 4}, {1, 1}, {6, 6}};
+    all.erase(all.find(second));
+    all.erase(all.find(third));
+    EXPECT_EQ(left, all);
+}
+
 // A reader hears the news first, then the prompt that comes back, once: the
 // game's window says a prompt as it changes, the undo one that stands.
 TEST_F(UndoTest, TheNewsIsSaidOnceWithThePromptThatComesBack) {
@@ -228,25 +281,107 @@ TEST_F(UndoTest, ADrawRefusedAtTheHandLimitAndAPassAreTakenBack) {
     }
 }
 
-TEST_F(UndoTest, NothingIsTakenBackDuringAPauseOrOnceTheRoundHasEnded) {
-    // A pause: the wrong selection's, which leaves the input live.
-    Hand({{2, 6}, {3, 3}, {0, 0}});
-    PlayKeyPressed(game, PlayKey::ChooseDomino, 1);
-    PlayKeyPressed(game, PlayKey::PlayLeft);
-    ASSERT_TRUE(CanUndo(game));
-    int pauses = 0;
-    host.duringPause = [&] {
-        ++pauses;
-        EXPECT_FALSE(CanUndo(game));
-        Undo();
-        EXPECT_EQ(s.PlayerCount, 2);
+// A target lowered under the points starts them afresh; an undo after it
+// must not bring them back, which would make a game that should have ended,
+// one a saved game cannot hold. A target raised keeps the points either way.
+TEST_F(UndoTest, AnUndoKeepsThePointsATargetChangeLeft) {
+    struct Case {
+        const char* what;
+        int16_t newTarget;
+        int player, computer; // after the undo
     };
-    PlayKeyPressed(game, PlayKey::ChooseDomino, 2);
-    PlayKeyPressed(game, PlayKey::PlayLeft); // 3-3 fits neither end
-    host.duringPause = nullptr;
-    EXPECT_EQ(pauses, 1);
-    EXPECT_TRUE(CanUndo(game));
+    const Case cases[] = {
+        {"a target the points reach", 100, 0, 0},
+        {"a higher target", 300, 150, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        s.GameScore = 200;
+        s.PlayerPoints = s.PlayerPointsAtRoundStart = 150;
+        s.ComputerPoints = s.ComputerPointsAtRoundStart = 20;
+        host.SetStatus(2, "Ann's Score=150");
+        host.SetStatus(3, "Computer's Score=20");
+        Hand(NothingFits);
+        Boneyard({{6, 1}, {4, 2}});
+        PlayKeyPressed(game, PlayKey::Draw);
+        ASSERT_TRUE(HandHolds(6, 1));
+        ChangeGameScore(game, c.newTarget);
 
+        Undo();
+        ASSERT_FALSE(HandHolds(6, 1));
+        EXPECT_EQ(s.GameScore, c.newTarget);
+        EXPECT_EQ(std::tuple(s.PlayerPoints, s.ComputerPoints),
+                  std::tuple(c.player, int16_t(c.computer)));
+        EXPECT_EQ(std::tuple(s.PlayerPointsAtRoundStart, s.ComputerPointsAtRoundStart),
+                  std::tuple(c.player, int16_t(c.computer)));
+        EXPECT_EQ(host.Status(2), c.player ? "Ann's Score=150" : "");
+        EXPECT_EQ(host.Status(3), c.computer ? "Computer's Score=20" : "");
+        EXPECT_TRUE(ReadSavedGame(Look().saved, s).game.has_value())
+            << ReadSavedGame(Look().saved, s).problem;
+    }
+}
+
+// The wrong selection's pause leaves the input live. Nothing is taken back
+// while it lasts, but a hint or an undo asked for then is done when it ends,
+// in the order asked; a move made meanwhile drops them.
+TEST_F(UndoTest, HintAndUndoAskedDuringAWrongSelectionAreDoneWhenItEnds) {
+    struct Case {
+        const char* what;
+        std::vector<PlayKey> keys;
+        int count; // the player's dominoes after the pause
+        bool hintShown;
+        std::string prompt; // empty: not checked
+        size_t positions;   // kept for undo after the pause
+    };
+    const std::string cantPlayAdvice = "Ann" + std::string(CantPlayAdvice);
+    const Case cases[] = {
+        {"nothing", {}, 2, false, ClickPrompt(), 1},
+        {"Hint", {PlayKey::Hint}, 2, false, cantPlayAdvice, 1},
+        {"Undo", {PlayKey::Undo}, 3, false, "", 0},
+        {"Undo, then Hint", {PlayKey::Undo, PlayKey::Hint}, 3, true, "", 0},
+        {"Hint, then Undo", {PlayKey::Hint, PlayKey::Undo}, 3, false, "", 0},
+        {"Undo, then a pass", {PlayKey::Undo, PlayKey::CantPlay}, 2, false, "", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ForgetUndoPoints(game);
+        SetDomino(2, 5);
+        RedrawGame(game);
+        Hand({{2, 6}, {3, 3}, {0, 0}});
+        ComputerHand({{4, 6}, {1, 4}, {0, 5}, {3, 4}});
+        PlayKeyPressed(game, PlayKey::ChooseDomino, 1);
+        PlayKeyPressed(game, PlayKey::PlayLeft);
+        ASSERT_EQ(s.PlayerCount, 2);
+        ASSERT_TRUE(CanUndo(game));
+        int pauses = 0;
+        host.duringPause = [&] {
+            if (pauses++ > 0)
+                return; // the computer's, after a pass
+            EXPECT_FALSE(CanUndo(game));
+            for (const PlayKey key : c.keys) {
+                PlayKeyPressed(game, key);
+                if (key == PlayKey::CantPlay)
+                    break;
+                EXPECT_EQ(s.PlayerCount, 2);
+                EXPECT_FALSE(game.hintShown);
+                EXPECT_EQ(host.Status(1), WrongText());
+            }
+        };
+        PlayKeyPressed(game, PlayKey::ChooseDomino, 1);
+        PlayKeyPressed(game, PlayKey::PlayLeft); // 3-3 fits neither end
+        host.duringPause = nullptr;
+        EXPECT_GE(pauses, 1);
+        EXPECT_EQ(s.PlayerCount, c.count);
+        EXPECT_EQ(game.hintShown, c.hintShown);
+        if (!c.prompt.empty()) {
+            EXPECT_EQ(host.Status(1), c.prompt);
+        }
+        EXPECT_EQ(game.undo.points.size(), c.positions);
+        EXPECT_TRUE(game.heldRequests.empty());
+    }
+}
+
+TEST_F(UndoTest, NothingIsTakenBackOnceTheRoundHasEnded) {
     struct Case {
         const char* what;
         Dominos hand;

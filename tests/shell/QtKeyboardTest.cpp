@@ -9,8 +9,13 @@
 #include "shell/FrmPlayer.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace bw {
 namespace {
@@ -121,6 +126,124 @@ TEST_F(QtKeyboardTest, ThePromptThatCannotBeFollowedIsFollowedByTheAdvice) {
     app.host().SetStatus(1, YourTurnPrompt("Ann"));
     // Shown first as it stands, it gives way to the advice a while later.
     EXPECT_EQ(app.host().Status(1), YourTurnPrompt("Ann"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return app.host().Status(1) == std::string("Ann") + DrawAdvice; }, 10000));
+}
+
+// Sends a key where the keyboard is, as a person's key goes: an open menu,
+// a dialog, or whatever holds the keyboard in the active window.
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
+}
+
+// Presses Escape in the modal dialog about to open (a file dialog) once it is
+// up, so that the command that opened it goes on.
+void CancelTheDialogToCome() {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            poll->deleteLater();
+        }
+    });
+    poll->start(10);
+}
+
+// The game's keys act whatever was opened and closed before: a menu left with
+// Escape, a file dialog cancelled or the settings closed used to leave the
+// keyboard with the menu bar, where H opened the Help menu instead of giving
+// the hint and G the Game menu. Menus open with Alt and a letter, or F10.
+TEST_F(QtKeyboardTest, TheGamesKeysActAfterEveryWayOfLeavingAMenuOrADialog) {
+    struct Case {
+        const char* what;
+        std::function<void()> leave;
+    };
+    FrmPlayer* hand = app.hand();
+    const auto settingsOk = [&] {
+        Press(Qt::Key_G, Qt::AltModifier);
+        Press(Qt::Key_C);
+        QWidget* dialog = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->inherits("bw::FrmTab1") && w->isVisible())
+                dialog = w;
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        QTest::mouseClick(dialog->findChild<QPushButton*>("ComOK_Depth"), Qt::LeftButton);
+        ASSERT_FALSE(dialog->isVisible());
+    };
+    const Case cases[] = {
+        {"Alt+G, Escape",
+         [] {
+             Press(Qt::Key_G, Qt::AltModifier);
+             ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+             Press(Qt::Key_Escape);
+         }},
+        {"Alt+H, Escape",
+         [] {
+             Press(Qt::Key_H, Qt::AltModifier);
+             ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+             Press(Qt::Key_Escape);
+         }},
+        {"Alt+G, Escape, Escape",
+         [] {
+             Press(Qt::Key_G, Qt::AltModifier);
+             Press(Qt::Key_Escape);
+             Press(Qt::Key_Escape);
+         }},
+        {"F10, Escape",
+         [] {
+             Press(Qt::Key_F10);
+             ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+             Press(Qt::Key_Escape);
+         }},
+        {"a file dialog cancelled",
+         [] {
+             CancelTheDialogToCome();
+             Press(Qt::Key_G, Qt::AltModifier);
+             Press(Qt::Key_O); // Open A Previous Game
+         }},
+        {"the settings closed with OK", settingsOk},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(app.playField()));
+        app.host().SetStatus(1, YourTurnPrompt("Ann"));
+        c.leave();
+        ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+        // The desktop gives the game's window the keyboard back, as every
+        // desktop does once a menu or a dialog is gone (offscreen Qt leaves
+        // no window active then).
+        app.playField()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(app.playField()));
+        ASSERT_TRUE(hand->isVisible());
+
+        // Neither G nor H opens a menu; H gives the advice, the arrow chooses.
+        Press(Qt::Key_G);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        Press(Qt::Key_H);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(app.host().Status(1), std::string("Ann") + DrawAdvice);
+        s.PlayerHasClicked = False;
+        Press(Qt::Key_Right);
+        EXPECT_EQ(s.PlayerHasClicked, True);
+        EXPECT_EQ(s.SelectedBone, 1);
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+    }
+}
+
+// The computer's full hand hands the turn over with a message box and its
+// prompt unchanged: the advice's wait starts again when the box is closed.
+TEST_F(QtKeyboardTest, TheAdviceFollowsTheBoxThatHandsTheTurnOver) {
+    const std::string thinking = "Ann, The Computer is Thinking..";
+    s.GameStatus = StatusComputerTurn;
+    app.host().SetStatus(1, thinking);
+    // The wait that began with the prompt ends during the computer's turn.
+    QTest::qWait(AdviceDelayMs + 500);
+    ASSERT_EQ(app.host().Status(1), thinking);
+    CancelTheDialogToCome();
+    app.host().MessageBox("Ann", "The Computer Exceeded 10Dominos..", MessageIcon::Critical);
+    s.GameStatus = StatusPlayerTurn;
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return app.host().Status(1) == std::string("Ann") + DrawAdvice; }, 10000));
 }

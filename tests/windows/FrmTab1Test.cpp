@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace bw {
 namespace {
@@ -325,6 +326,52 @@ TEST_F(FrmTab1Dialog, ALowerTargetThanThePointsStartsThePointsAfresh) {
     game.state.PlayerPoints = 60;
     Click(dialog, "Opt400GameScore"); // 300
     EXPECT_EQ(game.state.PlayerPoints, 60);
+}
+
+// Looking through the targets must not wipe the game: the points start
+// afresh only for the target the dialog closes with, and only if they reach
+// it.
+TEST_F(FrmTab1Dialog, BrowsingTheTargetsWipesOnlyForTheTargetClosedWith) {
+    struct Case {
+        const char* what;
+        std::vector<const char*> options;
+        int16_t target;
+        bool afresh;
+    };
+    const Case cases[] = {
+        {"100, then 200 again", {"Opt200GameScore", "Opt300GameScore"}, 200, false},
+        {"100, Reset Each Game, 300",
+         {"Opt200GameScore", "Opt0GameScore", "Opt400GameScore"},
+         300,
+         false},
+        {"100, 400, 100", {"Opt200GameScore", "Opt500GameScore", "Opt200GameScore"}, 100, true},
+        {"400, then 100", {"Opt500GameScore", "Opt200GameScore"}, 100, true},
+    };
+    GameState& s = game.state;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        s.GameScore = 200;
+        s.PlayerPoints = s.PlayerPointsAtRoundStart = 150;
+        s.ComputerPoints = s.ComputerPointsAtRoundStart = 20;
+        host.SetStatus(2, "Mary's Score=150");
+        host.SetStatus(3, "Computer's Score=20");
+        FrmTab1& dialog = Open();
+        ShowPage(dialog, 5);
+        for (const char* option : c.options)
+            Click(dialog, option);
+        Click(dialog, "ComOKGameScore");
+        ASSERT_FALSE(dialog.isVisible());
+
+        EXPECT_EQ(s.GameScore, c.target);
+        const int player = c.afresh ? 0 : 150;
+        const int computer = c.afresh ? 0 : 20;
+        EXPECT_EQ(s.PlayerPoints, player);
+        EXPECT_EQ(s.ComputerPoints, computer);
+        EXPECT_EQ(s.PlayerPointsAtRoundStart, player);
+        EXPECT_EQ(s.ComputerPointsAtRoundStart, computer);
+        EXPECT_EQ(host.Status(2), c.afresh ? "" : "Mary's Score=150");
+        EXPECT_EQ(host.Status(3), c.afresh ? "" : "Computer's Score=20");
+    }
 }
 
 TEST_F(FrmTab1Dialog, StoredChoicesAreShownAtTheFirstOpening) {
