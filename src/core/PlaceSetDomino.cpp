@@ -4,6 +4,7 @@
 #include "board/HandWindowLayout.h"
 #include "board/Text.h"
 #include "core/Opening.h"
+#include "render/HandWindowPlace.h"
 #include "render/LineLayout.h"
 #include "render/Surface.h"
 #include "render/Views.h"
@@ -113,7 +114,7 @@ void PlaceSetDomino(Game& game, int cell) {
     s.GameStatus = StatusSetDomino;
     s.PlayerHasDrawn = False;
     s.ComputerHasDrawn = False;
-    MoveHandWindowToPlayingPlace(game);
+    PlaceHandWindowForPhase(game);
 
     if (P > C) {
         if (StatusShown(game))

@@ -189,6 +189,14 @@ class XSession:
                                      stderr=subprocess.STDOUT, start_new_session=True)
         self.log(f"started {executable} (pid {self.game.pid})")
 
+    def game_peak_memory_kib(self):
+        """The game's peak resident memory so far (VmHWM), in KiB."""
+        with open(f"/proc/{self.game.pid}/status") as status:
+            for line in status:
+                if line.startswith("VmHWM:"):
+                    return int(line.split()[1])
+        raise Failure("the game's peak memory cannot be read")
+
     def game_running(self):
         return self.game is not None and self.game.poll() is None
 
