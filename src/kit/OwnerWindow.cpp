@@ -95,7 +95,16 @@ public:
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != window_ || event->type() != QEvent::Show || event->spontaneous())
+        if (watched != window_)
+            return false;
+        // A window that sizes itself as it is shown (a message box fits its
+        // text) is centred again for its new size, still before it is mapped.
+        if (event->type() == QEvent::Resize && showing_) {
+            CentreOverGameWindow(window_);
+            window_->setProperty(CentredAt, window_->pos());
+            return false;
+        }
+        if (event->type() != QEvent::Show || event->spontaneous())
             return false;
         // A window that placed itself, or was moved since, keeps its place.
         const QVariant centredAt = window_->property(CentredAt);
@@ -104,12 +113,15 @@ public:
             return false;
         CentreOverGameWindow(window_);
         window_->setProperty(CentredAt, window_->pos());
+        showing_ = true;
+        QTimer::singleShot(0, this, [this] { showing_ = false; });
         return false;
     }
 
 private:
     static constexpr const char* CentredAt = "bonewickCentredAt";
     QWidget* window_;
+    bool showing_ = false;
 };
 
 void CentreOnShow(QWidget* window) {
