@@ -149,5 +149,9 @@ inline constexpr double HandWindowPlayingTopPx = 150;
 inline constexpr double LineAreaWidthPx = 640;
 inline constexpr double LineReachRightPx = 648;
 inline constexpr double HandWindowMarginPx = 16;
+// Below the field: the boneyard strip (23 px) and the status bar (at most
+// 23 px), which the hand window keeps clear of: its labels and squares are
+// read and clicked.
+inline constexpr double FieldBottomBandPx = 46;
 
 } // namespace bw

@@ -5,6 +5,7 @@
 #include "board/Text.h"
 #include "core/Opening.h"
 #include "opponent/ComputerTurn.h"
+#include "render/HandWindowPlace.h"
 #include "render/LineLayout.h"
 #include "render/Surface.h"
 #include "render/Views.h"
@@ -80,7 +81,7 @@ void PlaceSetDomino(Game& game, int cell) {
     s.GameStatus = StatusSetDomino;
     s.PlayerHasDrawn = False;
     s.ComputerHasDrawn = False;
-    MoveHandWindowToPlayingPlace(game);
+    PlaceHandWindowForPhase(game);
 
     if (P > C) {
         if (StatusShown(game))

@@ -7,9 +7,12 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <unistd.h>
 
 namespace bw {
@@ -80,7 +83,88 @@ void TakeKeyboardOnOpening(QWidget* window) {
     new KeyboardTaker(window);
 }
 
+// Where the desktop lets a program place its windows (X), a tied window
+// opens centred over the game's window, kept on the desktop's work area:
+// a window manager's own choice may put it at the screen's corner or, over
+// a game in a window, partly beside it. It is moved as it is shown, before
+// the window system maps it; a window the player has moved stays there.
+class CentreOverOwner : public QObject {
+public:
+    explicit CentreOverOwner(QWidget* window) : QObject(window), window_(window) {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != window_)
+            return false;
+        // A window that sizes itself as it is shown (a message box fits its
+        // text) is centred again for its new size, still before it is mapped.
+        if (event->type() == QEvent::Resize && showing_) {
+            CentreOverGameWindow(window_);
+            window_->setProperty(CentredAt, window_->pos());
+            return false;
+        }
+        if (event->type() != QEvent::Show || event->spontaneous())
+            return false;
+        // A window that placed itself, or was moved since, keeps its place.
+        const QVariant centredAt = window_->property(CentredAt);
+        if (window_->testAttribute(Qt::WA_Moved) &&
+            !(centredAt.isValid() && centredAt.toPoint() == window_->pos()))
+            return false;
+        CentreOverGameWindow(window_);
+        window_->setProperty(CentredAt, window_->pos());
+        showing_ = true;
+        QTimer::singleShot(0, this, [this] { showing_ = false; });
+        return false;
+    }
+
+private:
+    static constexpr const char* CentredAt = "bonewickCentredAt";
+    QWidget* window_;
+    bool showing_ = false;
+};
+
+void CentreOnShow(QWidget* window) {
+    static const char* const Watched = "bonewickCentredOverGame";
+    if (window->property(Watched).toBool())
+        return;
+    window->setProperty(Watched, true);
+    new CentreOverOwner(window);
+}
+
+// The frame's buttons are told to the window system, not left to its
+// defaults: without the hint, KWin gives a dialog a minimise button, and a
+// minimised dialog leaves a blocked game behind. A window that had its
+// close box keeps it.
+Qt::WindowFlags TiedWindowFlags(Qt::WindowFlags flags) {
+    const bool closable =
+        !flags.testFlag(Qt::CustomizeWindowHint) || flags.testFlag(Qt::WindowCloseButtonHint);
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    flags &= ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+               Qt::WindowFullscreenButtonHint | Qt::WindowContextHelpButtonHint);
+    flags.setFlag(Qt::WindowCloseButtonHint, closable);
+    return flags;
+}
+
 } // namespace
+
+void CentreOverGameWindow(QWidget* window) {
+    QWidget* owner = Owner();
+    if (window == nullptr || owner == nullptr || owner == window || !owner->isVisible())
+        return;
+    QRect place = window->frameGeometry();
+    if (place.isEmpty())
+        place.setSize(window->sizeHint());
+    place.moveCenter(owner->frameGeometry().center());
+    if (const QScreen* screen = owner->screen()) {
+        const QRect area = screen->availableGeometry();
+        place.moveRight(std::min(place.right(), area.right()));
+        place.moveBottom(std::min(place.bottom(), area.bottom()));
+        place.moveLeft(std::max(place.left(), area.left()));
+        place.moveTop(std::max(place.top(), area.top()));
+    }
+    window->move(place.topLeft());
+}
 
 void SetGameWindow(QWidget* gameWindow) {
     Owner() = gameWindow;
@@ -93,15 +177,15 @@ QWidget* GameWindow() {
 void OpenOverGameWindow(QWidget* window) {
     if (window == nullptr)
         return;
-    const Qt::WindowFlags flags = window->windowFlags();
-    if (flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint))
-        window->setWindowFlags(flags &
-                               ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    if (const Qt::WindowFlags flags = TiedWindowFlags(window->windowFlags());
+        flags != window->windowFlags())
+        window->setWindowFlags(flags);
     QWidget* owner = Owner();
     if (owner == nullptr || owner == window)
         return;
     PlaceInScreenPixels(window, true);
     TakeKeyboardOnOpening(window);
+    CentreOnShow(window);
     window->winId();
     owner->winId();
     window->windowHandle()->setTransientParent(owner->windowHandle());

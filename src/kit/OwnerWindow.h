@@ -16,8 +16,12 @@ QWidget* GameWindow();
 // Ties the window to the game's window, before it is shown. Only the window
 // system's tie, not a parent widget: a child would be disabled with the game
 // while input is locked. The window can be neither minimised nor maximised
-// on its own; it goes with the game's window.
+// on its own (its frame has no such buttons); it goes with the game's
+// window, and opens centred over it.
 void OpenOverGameWindow(QWidget* window);
+// Moves a window (by its frame) to the middle of the game's window, inside
+// the desktop's work area. A tied window is moved so as it is shown.
+void CentreOverGameWindow(QWidget* window);
 // Shows a window so tied, on top, with the keyboard.
 void ShowOverGameWindow(QWidget* window);
 

@@ -5,8 +5,12 @@
 // new entry, the one before it and the attach point left by the step before,
 // so replaying the entries one by one rebuilds the line exactly.
 #include "render/LineLayout.h"
+#include "render/HandWindowPlace.h"
 #include "render/Painters.h"
 #include "render/Surface.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace bw {
 
@@ -164,6 +168,12 @@ void PaintEntry(Game& game, const Branch& branch, Form form) {
     }
 }
 
+EndBox BoxOf(Form form, double x, int16_t y) {
+    const bool upright = Upright(form);
+    return {x, static_cast<double>(y), x + (upright ? HalfSize : 2 * HalfSize),
+            static_cast<int16_t>(y + (upright ? 2 * HalfSize : HalfSize))};
+}
+
 // Draws the branch's newest entry in the form at (x, y) and makes it the
 // branch's end box.
 inline void LayInForm(Game& game, const Branch& branch, Form form, double x, int16_t y) {
@@ -171,8 +181,7 @@ inline void LayInForm(Game& game, const Branch& branch, Form form, double x, int
     const bool upright = Upright(form);
     s.DrawX = x;
     s.DrawY = y;
-    branch.box = {x, static_cast<double>(y), x + (upright ? HalfSize : 2 * HalfSize),
-                  static_cast<int16_t>(y + (upright ? 2 * HalfSize : HalfSize))};
+    branch.box = BoxOf(form, x, y);
     if (SurfacesShown(game) && !game.host.GetSurface(s.DrawTarget).ShowsNothing()) {
         PaintEntry(game, branch, form);
         return;
@@ -217,27 +226,48 @@ template <size_t N> constexpr RowChoice ChooseRows(const Placement (&table)[N]) 
 constexpr RowChoice LeftRows = ChooseRows(LeftBranch);
 constexpr RowChoice RightRows = ChooseRows(RightBranch);
 
+// Where a step puts entry n of a branch: its box and the attach point it
+// leaves; nothing for an entry outside 2..24 or a double after a double at a
+// turn, which fits no row.
+struct Step {
+    Form form;
+    double x;
+    int16_t y;
+    double attachX;
+    int16_t attachY;
+};
+
+template <size_t N>
+std::optional<Step> NextStep(const Placement (&table)[N], const RowChoice& rows,
+                             const int16_t (&entries)[4][Slots + 1], int n, double a, int16_t b) {
+    if (n < 2 || n > LastDrawnEntry)
+        return std::nullopt;
+    const int chosen = rows.row[n][IsDouble(entries, n) ? 1 : 0][IsDouble(entries, n - 1) ? 1 : 0];
+    if (chosen < 0)
+        return std::nullopt;
+    const Placement& row = table[chosen];
+    Step step{row.form, a + row.dx, static_cast<int16_t>(b + row.dy), 0, 0};
+    step.attachX = (row.attachX.base == From::Attach ? a : step.x) + row.attachX.add;
+    step.attachY =
+        static_cast<int16_t>((row.attachY.base == From::Attach ? b : step.y) + row.attachY.add);
+    return step;
+}
+
 template <size_t N>
 void LayBranch(Game& game, const Branch& branch, const Placement (&table)[N],
                const RowChoice& rows) {
-    const int n = branch.count;
-    if (n < 2 || n > LastDrawnEntry)
+    const std::optional<Step> step =
+        NextStep(table, rows, branch.entries, branch.count, branch.attachX, branch.attachY);
+    if (!step)
         return;
-    const bool isDouble = IsDouble(branch.entries, n);
-    const bool previousDouble = IsDouble(branch.entries, n - 1);
-    const int chosen = rows.row[n][isDouble ? 1 : 0][previousDouble ? 1 : 0];
-    if (chosen < 0)
-        return; // a double after a double at a turn fits no row
-    const Placement& row = table[chosen];
     game.state.DrawTarget = SurfaceId::PicPlayField;
-    const double a = branch.attachX;
-    const int16_t b = branch.attachY;
-    const double x = a + row.dx;
-    const auto y = static_cast<int16_t>(b + row.dy);
-    LayInForm(game, branch, row.form, x, y);
-    branch.attachX = (row.attachX.base == From::Attach ? a : x) + row.attachX.add;
-    branch.attachY =
-        static_cast<int16_t>((row.attachY.base == From::Attach ? b : y) + row.attachY.add);
+    LayInForm(game, branch, step->form, step->x, step->y);
+    branch.attachX = step->attachX;
+    branch.attachY = step->attachY;
+    // The line grows at fixed places: where it reaches under the hand
+    // window, the window steps aside so that the new end can be clicked.
+    if (game.state.GameStatus >= StatusSetDomino && !game.host.ShowsNothing())
+        KeepHandWindowOffLine(game);
 }
 
 void DrawEndHalf(Game& game, const int16_t (&entries)[4][Slots + 1], int count) {
@@ -280,6 +310,31 @@ void LayLeftBranch(Game& game) {
 
 void LayRightBranch(Game& game) {
     LayBranch(game, RightOf(game.state), RightBranch, RightRows);
+}
+
+std::vector<EndBox> LinePlaces(const GameState& s) {
+    std::vector<EndBox> places;
+    if (s.DominoLeftCount < 1 || s.DominoRightCount < 1)
+        return places;
+    const bool setDouble = IsDouble(s.DominoLeft, 1);
+    places.push_back(setDouble ? BoxOf(Form::U23, SetLeft, SetDoubleTop)
+                               : BoxOf(Form::L32, SetLeft, SetLyingTop));
+    const auto walk = [&](const auto& table, const RowChoice& rows,
+                          const int16_t(&entries)[4][Slots + 1], int count, double a) {
+        int16_t b = BottomRowTop;
+        for (int n = 2; n <= std::min(count, LastDrawnEntry); ++n) {
+            const std::optional<Step> step = NextStep(table, rows, entries, n, a, b);
+            if (!step)
+                continue; // not drawn; the attach point stays
+            places.push_back(BoxOf(step->form, step->x, step->y));
+            a = step->attachX;
+            b = step->attachY;
+        }
+    };
+    walk(LeftBranch, LeftRows, s.DominoLeft, s.DominoLeftCount, SetLeft);
+    walk(RightBranch, RightRows, s.DominoRight, s.DominoRightCount,
+         SetLeft + (setDouble ? HalfSize : 2 * HalfSize));
+    return places;
 }
 
 void DrawLeftEndHalf(Game& game) {

@@ -4,6 +4,8 @@
 
 #include "board/Game.h"
 
+#include <vector>
+
 namespace bw {
 
 // Lays the set domino while DominoLeftCount is 1; otherwise does nothing.
@@ -12,6 +14,9 @@ void PlaceOnLine(Game& game);
 void LayLeftBranch(Game& game);
 // Lays entry DominoRightCount of DominoRight (2..24).
 void LayRightBranch(Game& game);
+// The box of every domino of the line as laid, the set domino first, from
+// the entries alone: what the field shows, without drawing it.
+std::vector<EndBox> LinePlaces(const GameState& state);
 void DrawLeftEndHalf(Game& game);
 void DrawRightEndHalf(Game& game);
 

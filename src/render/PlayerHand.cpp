@@ -5,6 +5,7 @@
 #include "board/Geometry.h"
 #include "board/HandWindowLayout.h"
 #include "board/Text.h"
+#include "render/HandWindowPlace.h"
 #include "render/Painters.h"
 #include "render/Surface.h"
 #include "render/Views.h"
@@ -50,9 +51,15 @@ void SizeHandWindow(Game& game, int count) {
                 window - RightPanelsWindowWidthTwips + ComputerScoreLeftTwips);
         SetLeft(host, HandControl::LblPlayerName,
                 (window - host.ControlRect(HandControl::LblPlayerName).Width) / 2);
-        KeepHandWindowOnScreen(game);
+        // Pushed back inside the screen alone, a wider window would stand
+        // over the line: in play it takes its place for the new width.
+        if (game.state.GameStatus >= StatusSetDomino)
+            PlaceHandWindowForPhase(game);
+        else
+            KeepHandWindowOnScreen(game);
     }
     if (count <= DominoesInNarrowHand) {
+        const double wasWidth = host.ControlRect(HandControl::FrmPlayer).Width;
         SetWidth(host, HandControl::PicPlayer, NarrowHandWidthPx * TwipsPerPixel);
         SetWidth(host, HandControl::FrmPlayer,
                  HandWindowWidth(host, NarrowHandWidthPx * TwipsPerPixel));
@@ -61,6 +68,10 @@ void SizeHandWindow(Game& game, int count) {
                     2);
         SetLeft(host, HandControl::LBLComputerSelected, ComputerSelectedLeftTwips);
         SetLeft(host, HandControl::LBLComputerScore, ComputerScoreLeftTwips);
+        // A window narrowed goes back to its place for its width.
+        if (host.ControlRect(HandControl::FrmPlayer).Width < wasWidth &&
+            game.state.GameStatus >= StatusSetDomino)
+            PlaceHandWindowForPhase(game);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "kit/Fonts.h"
 #include "kit/OwnerWindow.h"
 #include "kit/WindowStyle.h"
+#include "render/HandWindowPlace.h"
 #include "render/Views.h"
 #include "shell/Accessibility.h"
 #include "shell/FrmDominos.h"
@@ -127,6 +128,15 @@ App::App(AppOptions options)
     f10->setContext(Qt::WindowShortcut);
     QObject::connect(f10, &QShortcut::activated, [this] { hand_->OpenMenus(); });
 
+    // Whatever size the game's window is given, by F11 or by the desktop,
+    // the board is drawn again over it and the hand window takes its place.
+    QObject::connect(playField_.get(), &FrmDominos::resized, [this] {
+        if (!started_)
+            return;
+        RedrawGame(*game_);
+        PlaceHandWindowForPhase(*game_);
+    });
+
     // F11 wherever the keyboard is in the game's window.
     auto* f11 = new QShortcut(QKeySequence(Qt::Key_F11), playField_.get());
     f11->setContext(Qt::WindowShortcut);
@@ -183,10 +193,10 @@ void App::ToggleFullScreen() {
     }
     LayOutGameWindow();
     ShowGameWindow();
-    // The hand window stays inside the new area, and the board is drawn
-    // again over the area's new size.
-    KeepHandWindowOnScreen(*game_);
+    // The board is drawn again over the area's new size, and the hand window
+    // takes its place in it (again when the desktop confirms the size).
     RedrawGame(*game_);
+    PlaceHandWindowForPhase(*game_);
     if (options_.RememberFullScreen)
         options_.RememberFullScreen(fullScreen_);
 }
@@ -245,6 +255,7 @@ bool App::Start() {
     host_.ShowHandWindow();
     host_.SetWinnerWindow(LoadWinnerWindow(*game_, playField_.get()));
     ApplyToolbarLayout(*game_);
+    started_ = true;
     return true;
 }
 

@@ -65,6 +65,8 @@ private:
 
     AppOptions options_;
     bool fullScreen_ = true;
+    // Set once the player is chosen and the hand window shown.
+    bool started_ = false;
     QtHost host_;
     // Seeded from the clock, or from BONEWICK_SEED when a test set it.
     std::unique_ptr<Random> random_;

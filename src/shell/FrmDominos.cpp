@@ -69,9 +69,15 @@ FrmDominos::FrmDominos(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frame
 
 void FrmDominos::LayOut(const QRect& screen) {
     setGeometry(screen);
-    const int width = screen.width();
+    LayOutInside();
+}
+
+// The window may be given any size: the desktop decides it in the end (a
+// tiling desktop takes full screen away and makes the window a tile).
+void FrmDominos::LayOutInside() {
+    const int width = this->width();
     const int statusHeight = statusBar_->height();
-    statusBar_->setGeometry(0, screen.height() - statusHeight, width, statusHeight);
+    statusBar_->setGeometry(0, height() - statusHeight, width, statusHeight);
 
     const int stripHeight = Px(BoneyardHeightTwips);
     picBoneyard_->setGeometry(0, statusBar_->y() - stripHeight, width, stripHeight);
@@ -114,6 +120,12 @@ void FrmDominos::LayOutStatusBar() {
                                  (panels_[i]->width() < wants(i) ? Qt::AlignRight : Qt::AlignLeft));
     panels_[3]->setAlignment(panels_[3]->width() < clockWant ? Qt::AlignLeft | Qt::AlignVCenter
                                                              : Qt::AlignCenter);
+}
+
+void FrmDominos::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    LayOutInside();
+    emit resized();
 }
 
 void FrmDominos::closeEvent(QCloseEvent* event) {

@@ -34,11 +34,16 @@ public:
 signals:
     // Panel 1, the prompt, was given a text.
     void promptChanged();
+    // The window was given a new size (by the game or the desktop) and its
+    // strip, status bar and field were laid out for it.
+    void resized();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void LayOutInside();
     void UpdateClock();
     void LayOutStatusBar();
 

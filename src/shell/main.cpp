@@ -242,6 +242,10 @@ int main(int argc, char* argv[]) {
     // Every window magnified by a whole factor chosen from the screen; Qt
     // takes the factor only before the application exists.
     bw::XConnection screenAsked = bw::ApplyZoom(argc, argv);
+    // The game draws in software: on Wayland, shared-memory buffers spare it
+    // loading the graphics driver's libraries, half its memory.
+    if (!qEnvironmentVariableIsSet("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION"))
+        qputenv("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", "none");
     QApplication application(argc, argv);
     screenAsked.reset();
     if (!ArgumentsUnderstood(QCoreApplication::arguments()))

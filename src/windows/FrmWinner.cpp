@@ -207,7 +207,9 @@ private:
         const double fieldTwips = playField_
                                       ? Twips(playField_->width())
                                       : Twips(QGuiApplication::primaryScreen()->geometry().width());
-        move(Px((fieldTwips - WindowWidthTwips) / 2), Px(WindowTopTwips));
+        // The field's own corner: the game may stand in a window.
+        const QPoint field = playField_ ? playField_->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
+        move(field + QPoint(Px((fieldTwips - WindowWidthTwips) / 2), Px(WindowTopTwips)));
     }
 
     // Each activation shows the latest text, in its width, centred.

@@ -98,10 +98,9 @@ frmTitle::frmTitle(Game& game, QWidget* parent)
     connect(comDelete_, &QPushButton::clicked, this, &frmTitle::Delete);
     connect(comCancel_, &QPushButton::clicked, this, &frmTitle::Cancel);
 
-    // Loading: centred on the screen, then the list.
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    move(screen.x() + (screen.width() - width()) / 2,
-         screen.y() + (screen.height() - height()) / 2);
+    // Loading: centred over the game (as it opens over the game's window,
+    // which covers the screen unless the player chose a window), then the
+    // list.
     ListPlayers();
     combo1_->setFocus();
 }

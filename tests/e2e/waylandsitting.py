@@ -125,6 +125,13 @@ def wayland_sitting(exe_built, help_file, work, log, on_x=None):
                    "after the opening")
         log(f"Wayland: {first} drew first after {ties} tie(s), set domino {p.line.set}; "
             "the board is X's, pixel for pixel")
+        # Drawn in software, the game needs no more memory on Wayland than on
+        # X: loading the graphics driver for its buffers would double it.
+        peak = x.game_peak_memory_kib()
+        check(peak <= 1.2 * on_x["peak_kib"],
+              f"the game's peak memory on Wayland is {peak} KiB, on X {on_x['peak_kib']} KiB")
+        log(f"Wayland: the game's peak memory after the opening is {peak} KiB, on X "
+            f"{on_x['peak_kib']} KiB")
 
         # The settings dialog from the keyboard: it takes the keys itself,
         # and its OK (Alt+O) closes it with nothing changed.

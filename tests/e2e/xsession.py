@@ -189,6 +189,21 @@ class XSession:
                                      stderr=subprocess.STDOUT, start_new_session=True)
         self.log(f"started {executable} (pid {self.game.pid})")
 
+    def game_peak_memory_kib(self):
+        """The game's peak resident memory so far (VmHWM) less the shared
+        memory it holds now (RssShmem: the window's picture buffers, which
+        the window system shares with it), in KiB."""
+        fields = {}
+        with open(f"/proc/{self.game.pid}/status") as status:
+            for line in status:
+                name, _, value = line.partition(":")
+                if name in ("VmHWM", "RssShmem"):
+                    fields[name] = int(value.split()[0])
+        if "VmHWM" not in fields:
+            raise Failure("the game's peak memory cannot be read")
+        self.log(f"the game's memory: {fields}")
+        return fields["VmHWM"] - fields.get("RssShmem", 0)
+
     def game_running(self):
         return self.game is not None and self.game.poll() is None
 

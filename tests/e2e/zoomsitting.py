@@ -226,11 +226,14 @@ def sitting(make_program, work, log, width, height):
                                                 width // z):
             check_doubled(halves, raw, z, x0, y0, x1, y1, what + " after the opening")
         log(f"{width}x{height}: after the opening every pixel of the board is doubled")
+        peak = big.game_peak_memory_kib()
+        log(f"{width}x{height}: the game's peak memory after the opening is {peak} KiB")
         p.exit_game()
         # What the person saw, for a desktop of another window system to
         # show the same.
         return dict(pick_raw=pick_raw, pick_hand=pick_look.hand_window, play_raw=raw,
-                    play_hand=look.hand_window, hand_offset=p.hand_offset, strip_top=top)
+                    play_hand=look.hand_window, hand_offset=p.hand_offset, strip_top=top,
+                    peak_kib=peak)
     finally:
         big.stop()
 

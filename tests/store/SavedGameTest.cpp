@@ -750,11 +750,20 @@ TEST_F(SavedGameTest, AfterOpeningTheSavedPlayerIsPromptedWhateverThePhase) {
         EXPECT_EQ(r->game.state.GamesLost, 2);
         // The hand can be played whenever it is drawn.
         EXPECT_EQ(r->host.picPlayerEnabled, status >= StatusSetDomino);
-        // Hidden for the dialog, shown again at the saved place.
+        // Hidden for the dialog, shown again at the saved place; where the
+        // computer's move goes on and lays a domino under it, it steps aside
+        // from the new end.
         EXPECT_EQ(r->host.Calls("HideHandWindow").size(), 1u);
         EXPECT_TRUE(r->host.handVisible);
-        EXPECT_EQ(r->host.rects[HandControl::FrmPlayer].Left, 1500);
-        EXPECT_EQ(r->host.rects[HandControl::FrmPlayer].Top, 3000);
+        const RectTwips w = r->host.rects[HandControl::FrmPlayer];
+        if (status != StatusComputerTurn) {
+            EXPECT_EQ(w.Left, 1500);
+            EXPECT_EQ(w.Top, 3000);
+        } else {
+            for (const EndBox& end : {r->game.state.LeftEndBox, r->game.state.RightEndBox})
+                EXPECT_FALSE(w.Left / 15 < end.Right && end.Left < (w.Left + w.Width) / 15 &&
+                             w.Top / 15 < end.Bottom && end.Top < (w.Top + w.Height) / 15);
+        }
     }
 }
 
