@@ -59,6 +59,10 @@ constexpr bool IsColorIndex(int v) {
 
 struct PlayerSettings {
     int16_t PlayAtExpertLevel = False;
+    // Master is Expert with this mark beside it (LevelOf): the files keep the
+    // Expert flag where they always did and the mark where readers that know
+    // only two levels never look, so such a reader takes Master for Expert.
+    int16_t PlayAtMasterLevel = False;
     int16_t WinnerRestartsGame = False;
     int16_t RecordTodaysGames = False;
     int16_t GameScore = 0;
@@ -73,5 +77,20 @@ struct PlayerSettings {
     // Compares the delay as a number: 0 and -0 are the same delay.
     friend bool operator==(const PlayerSettings&, const PlayerSettings&) = default;
 };
+
+// The computer's strength. What each level does on its turn is in the
+// level's entry (opponent/Levels.h).
+enum class Level : int16_t { Novice, Expert, Master };
+
+constexpr Level LevelOf(const PlayerSettings& s) {
+    if (s.PlayAtExpertLevel != True)
+        return Level::Novice;
+    return s.PlayAtMasterLevel == True ? Level::Master : Level::Expert;
+}
+
+constexpr void SetLevel(PlayerSettings& s, Level level) {
+    s.PlayAtExpertLevel = Flag(level != Level::Novice);
+    s.PlayAtMasterLevel = Flag(level == Level::Master);
+}
 
 } // namespace bw

@@ -4,6 +4,8 @@
 #include "board/HandWindowLayout.h"
 #include "board/Text.h"
 #include "core/Opening.h"
+#include "opponent/ComputerTurn.h"
+#include "opponent/Levels.h"
 #include "render/LineLayout.h"
 #include "render/Surface.h"
 #include "render/Views.h"
@@ -28,6 +30,8 @@ bool SharesNumberWithPlayer(const GameState& s, int a, int b) {
 // number of the same kind, else any domino of the hand.
 int ChooseSetDomino(Game& game) {
     const GameState& s = game.state;
+    if (EntryOf(LevelOf(s)).searches)
+        return MasterSetDomino(game);
     int chosen = 0;
     int best = 0;
     for (int i = 1; i <= s.ComputerCount; ++i) {
@@ -39,7 +43,7 @@ int ChooseSetDomino(Game& game) {
     }
     if (chosen != 0)
         return chosen;
-    if (s.PlayAtExpertLevel == True) {
+    if (EntryOf(LevelOf(s)).setDominoAvoidsPlayer) {
         for (int i = 1; i <= s.ComputerCount; ++i)
             if (!SharesNumberWithPlayer(s, s.ComputerDominos[1][i], s.ComputerDominos[2][i]))
                 return i;

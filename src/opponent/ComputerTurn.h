@@ -10,6 +10,9 @@ namespace bw {
 // ended and a new one is under way (GameStatus 0 or 1).
 void ComputerTurn(Game& game);
 
+// The Master level's set domino: a slot of the computer's hand.
+int MasterSetDomino(Game& game);
+
 void PlayLeftByFirstHalf(Game& game);
 void PlayLeftBySecondHalf(Game& game);
 void PlayRightByFirstHalf(Game& game);
