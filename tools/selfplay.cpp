@@ -118,9 +118,9 @@ public:
 
 class Driver {
 public:
-    Driver(const Options& options, SelfPlayHost& host, Random& gameRandom)
-        : options_(options), host_(host), game_(host, gameRandom), s_(game_.state),
-          choices_(options.seed * 2654435761u + 97) {
+    Driver(const Options& options, SelfPlayHost& host, ClockRandom& gameRandom)
+        : options_(options), host_(host), gameRandom_(gameRandom), game_(host, gameRandom),
+          s_(game_.state), choices_(options.seed * 2654435761u + 97) {
         host.driver = this;
         s_.PlayerName = "Robot";
         SetStripGeometry(s_, StripLabels{});
@@ -129,6 +129,7 @@ public:
         game_.search.budget = options.master;
         game_.search.random.seed(options.seed * 0x9E3779B97F4A7C15ull + 1);
         playerSearch_.budget = options.master;
+        game_.search.otherPlaysExpert = options.player == Level::Expert;
         playerSearch_.random.seed(options.seed * 0x9E3779B97F4A7C15ull + 2);
         s_.GameScore = static_cast<int16_t>(options.target);
         s_.WinnerRestartsGame = options.winnerStarts ? True : False;
@@ -176,6 +177,14 @@ public:
             figures_.computerPoints += s_.PlayerHandTotal;
         playerSearch_.trace = OpponentTrace{};
         midTurn_ = false;
+        // In a pairing every round is dealt from the seed and its number
+        // alone, before the next round's shuffle: each pairing plays the
+        // same deals, however differently its rounds went.
+        if (options_.pairing()) {
+            const uint64_t round = static_cast<uint64_t>(figures_.rounds);
+            gameRandom_ = ClockRandom(options_.seed * 1000003u + round);
+            choices_ = ClockRandom((options_.seed * 1000003u + round) * 2654435761u + 97);
+        }
         if (message.rfind("The Game Is Tied", 0) == 0)
             ++figures_.ties;
         else if (message.rfind("The Computer", 0) == 0)
@@ -292,7 +301,8 @@ private:
     }
 
     Move MasterChoice() {
-        const SearchView view = ViewOf(s_, Seat::Player, playerSearch_.trace);
+        const SearchView view = ViewOf(s_, Seat::Player, playerSearch_.trace,
+                                       options_.computerLevel() == Level::Expert);
         const std::clock_t start = std::clock();
         const Move move = MasterMove(view, playerSearch_.budget, playerSearch_.random);
         figures_.masterMs.push_back(1000.0 * static_cast<double>(std::clock() - start) /
@@ -391,6 +401,7 @@ private:
             // turn runs inside the click.
             NoteOwnMove(playerSearch_.trace, s_, Seat::Player);
             ++playerSearch_.trace.lineEntries;
+            playerSearch_.trace.leftEntries += move.onLeft ? 1 : 0;
             (move.onLeft ? playerSearch_.trace.left : playerSearch_.trace.right) =
                 move.firstHalfTouches ? mine.second[move.slot] : mine.first[move.slot];
             midTurn_ = false;
@@ -633,6 +644,7 @@ private:
 
     const Options& options_;
     SelfPlayHost& host_;
+    ClockRandom& gameRandom_;
     Game game_;
     GameState& s_;
     ClockRandom choices_;       // the player's own choices, apart from the game's

@@ -25,11 +25,23 @@ struct OpponentTrace {
     NoFit events[MaxEvents] = {};
     int eventCount = 0;
 
+    // The other side's last turn, when it played from its hand without
+    // drawing: the domino as it lies (inner half on the end it faced), the
+    // branch, the ends it faced and this side's hand then, which has not
+    // changed since. What an Expert chooses follows from all of that.
+    bool lastPlayKnown = false;
+    int8_t lastInner = 0;
+    int8_t lastOuter = 0;
+    bool lastOnLeft = true;
+    int8_t lastLeft = 0;
+    int8_t lastRight = 0;
+
     // The table right after this side's last move; noted false when none is
     // known for the round under way.
     bool noted = false;
     int theirCount = 0;
     int lineEntries = 0;
+    int leftEntries = 0;
     int left = 0;
     int right = 0;
     int setFirst = -1;
@@ -47,6 +59,9 @@ struct SearchBudget {
 struct SearchMemory {
     OpponentTrace trace;
     SearchBudget budget;
+    // Whether the other side is known to play by Expert's passes, as the
+    // computer does for a player who chose Expert. Never assumed of a human.
+    bool otherPlaysExpert = false;
     // Master's own stream for its samples and play-outs, apart from the
     // game's: the game's numbers (the deals, the draws) stay the same
     // whichever level plays.

@@ -144,7 +144,8 @@ bool FirstFit(Game& game, int left, int right) {
 // Master's choice, made with the windows kept painted between its batches of
 // samples; false when nothing fits.
 Move MasterChoice(Game& game) {
-    const SearchView view = ViewOf(game.state, Seat::Computer, game.search.trace);
+    const SearchView view =
+        ViewOf(game.state, Seat::Computer, game.search.trace, game.search.otherPlaysExpert);
     return MasterMove(view, game.search.budget, game.search.random, [&game] {
         if (SurfacesShown(game))
             Pause(game, 0.0f);

@@ -12,14 +12,14 @@ namespace {
 
 // A won or lost round is worth this much besides its points: a blocked round
 // moves no points, but it is still won or lost.
-constexpr int RoundWonWorth = 4;
+constexpr int RoundWonWorth = 2;
 constexpr int SamplesPerBatch = 16;
 // Tries to deal the other hand before the sum of its pips is let go, then
 // before what it lacks is let go as well: a human may have passed in a way
 // the game's rules did not oblige, or an undo may have left the trace behind.
-constexpr int TriesWithEverything = 48;
-constexpr int TriesWithLacks = 60;
-constexpr int Tries = 64;
+constexpr int TriesWithEverything = 200;
+constexpr int TriesWithLacks = 220;
+constexpr int Tries = 230;
 
 struct Domino {
     int8_t a;
@@ -53,6 +53,29 @@ std::vector<Domino> Unseen(uint32_t unseen) {
             if (unseen & DominoBit(a, b))
                 dominoes.push_back({static_cast<int8_t>(a), static_cast<int8_t>(b)});
     return dominoes;
+}
+
+// Whether an Expert holding `theirs` and the played domino in some slot,
+// facing this side's hand, would have made the play it made.
+bool ExpertWouldPlay(const SearchView& view, const PlainHand& theirs) {
+    const int inner = view.lastInner, outer = view.lastOuter;
+    for (int slot = 0; slot <= theirs.count; ++slot) {
+        for (int turn = 0; turn < (inner == outer ? 1 : 2); ++turn) {
+            PlainHand before;
+            for (int i = 0; i < theirs.count; ++i) {
+                if (i == slot)
+                    before.Add(turn == 0 ? inner : outer, turn == 0 ? outer : inner);
+                before.Add(theirs.first[i], theirs.second[i]);
+            }
+            if (slot == theirs.count)
+                before.Add(turn == 0 ? inner : outer, turn == 0 ? outer : inner);
+            const Move move =
+                PassesMove(before, view.mine, view.lastLeft, view.lastRight, true, true);
+            if (move.slot == slot && move.onLeft == view.lastOnLeft)
+                return true;
+        }
+    }
+    return false;
 }
 
 // Deals the other hand, slot by slot, from the unseen dominoes: each slot
@@ -90,7 +113,7 @@ bool Deal(const SearchView& view, std::vector<Domino>& unseen, std::mt19937_64& 
                 break;
             }
         }
-        if (!dealt)
+        if (!dealt || (useTotal && view.checkLastPlay && !ExpertWouldPlay(view, theirs)))
             continue;
         table.poolCount = 0;
         for (int k = 0; k < n; ++k) {
@@ -164,7 +187,8 @@ uint32_t DominoBit(int a, int b) {
     return 1u << index;
 }
 
-SearchView ViewOf(const GameState& s, Seat seat, const OpponentTrace& trace) {
+SearchView ViewOf(const GameState& s, Seat seat, const OpponentTrace& trace,
+                  bool otherPlaysExpert) {
     SearchView view;
     const auto& hand = seat == Seat::Computer ? s.ComputerDominos : s.PlayerDominos;
     const int count = std::min(CountOf(s, seat), HandLimit);
@@ -185,6 +209,14 @@ SearchView ViewOf(const GameState& s, Seat seat, const OpponentTrace& trace) {
             view.unseen &= ~DominoBit(s.DominoLeft[2][k], s.DominoLeft[3][k]);
         for (int k = 2; k <= s.DominoRightCount && k <= Slots; ++k)
             view.unseen &= ~DominoBit(s.DominoRight[2][k], s.DominoRight[3][k]);
+    }
+    if (otherPlaysExpert && trace.lastPlayKnown && view.lineLaid) {
+        view.checkLastPlay = true;
+        view.lastInner = trace.lastInner;
+        view.lastOuter = trace.lastOuter;
+        view.lastOnLeft = trace.lastOnLeft;
+        view.lastLeft = trace.lastLeft;
+        view.lastRight = trace.lastRight;
     }
     // The slots that were in the other hand at a draw or a pass are its
     // first ones: a hand keeps its order, and drawn dominoes join at the end.
@@ -210,6 +242,7 @@ void NoteOwnMove(OpponentTrace& trace, const GameState& s, Seat seat) {
     trace.noted = true;
     trace.theirCount = OtherCount(s, seat);
     trace.lineEntries = LineEntries(s);
+    trace.leftEntries = s.DominoLeftCount;
     trace.left = s.LeftEnd();
     trace.right = s.RightEnd();
 }
@@ -225,6 +258,7 @@ void ObserveOtherSide(OpponentTrace& trace, const GameState& s, Seat seat) {
         }
         return;
     }
+    trace.lastPlayKnown = false;
     if (!trace.noted)
         return;
     trace.noted = false;
@@ -242,6 +276,15 @@ void ObserveOtherSide(OpponentTrace& trace, const GameState& s, Seat seat) {
         // A play from the hand: one of the dominoes held before may be gone.
         for (int e = 0; e < trace.eventCount; ++e)
             ++trace.events[e].playsSince;
+        const bool onLeft = s.DominoLeftCount > trace.leftEntries;
+        const auto& branch = onLeft ? s.DominoLeft : s.DominoRight;
+        const int entry = onLeft ? s.DominoLeftCount : s.DominoRightCount;
+        trace.lastPlayKnown = true;
+        trace.lastInner = static_cast<int8_t>(branch[2][entry]);
+        trace.lastOuter = static_cast<int8_t>(branch[3][entry]);
+        trace.lastOnLeft = onLeft;
+        trace.lastLeft = static_cast<int8_t>(trace.left);
+        trace.lastRight = static_cast<int8_t>(trace.right);
         return;
     }
     // It drew, or passed: nothing it kept fit the ends it faced (a domino

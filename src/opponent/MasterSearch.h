@@ -33,6 +33,14 @@ struct SearchView {
     uint32_t unseen = 0;
     // Per slot of the other hand, the values it surely lacks, a bit each.
     uint8_t lacks[HandLimit] = {};
+    // When the other side plays by Expert's passes and its last turn was a
+    // play from its hand: that play, which a dealt hand must reproduce.
+    bool checkLastPlay = false;
+    int lastInner = 0;
+    int lastOuter = 0;
+    bool lastOnLeft = true;
+    int lastLeft = 0;
+    int lastRight = 0;
 };
 
 uint32_t DominoBit(int a, int b);
@@ -40,7 +48,8 @@ uint32_t DominoBit(int a, int b);
 // What `seat` sees in s, with what the trace tells of the other hand. Reads
 // nothing of the other hand but its count and its pip total, and nothing of
 // the Boneyard.
-SearchView ViewOf(const GameState& s, Seat seat, const OpponentTrace& trace);
+SearchView ViewOf(const GameState& s, Seat seat, const OpponentTrace& trace,
+                  bool otherPlaysExpert = false);
 
 // At the start of seat's turn: what the other side did since seat's last
 // move, and what that tells of its hand.

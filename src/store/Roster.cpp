@@ -44,6 +44,17 @@ int16_t GetInt16(std::string_view in, size_t at) {
     return static_cast<int16_t>(GetLittleEndian<uint16_t>(in, at));
 }
 
+// The Master level is kept as Expert's flag and the lowest bit of the
+// record's date, a field no reader uses: the game writes whole day counts,
+// whose lowest bit is always clear, so a Novice or Expert record keeps its
+// bytes, and a reader that knows only two levels takes Master for Expert.
+constexpr uint64_t MasterLevelBit = 1;
+
+uint64_t DateBits(const PlayerRecord& record) {
+    const uint64_t bits = std::bit_cast<uint64_t>(record.RecordDate) & ~MasterLevelBit;
+    return LevelOf(record.Settings) == Level::Master ? bits | MasterLevelBit : bits;
+}
+
 std::string TrimmedField(std::string_view field) {
     return TrimSpaces(field);
 }
@@ -86,7 +97,7 @@ std::string EncodeRecord(const PlayerRecord& record) {
     std::string name = record.Name.substr(0, NameFieldWidth);
     name.resize(NameFieldWidth, ' ');
     out.replace(0, NameFieldWidth, name);
-    PutLittleEndian(out, DateOffset, std::bit_cast<uint64_t>(record.RecordDate));
+    PutLittleEndian(out, DateOffset, DateBits(record));
     const PlayerSettings& s = record.Settings;
     PutInt16(out, WinnerRestartsGameOffset, s.WinnerRestartsGame);
     PutInt16(out, RecordTodaysGamesOffset, s.RecordTodaysGames);
@@ -110,6 +121,9 @@ PlayerRecord DecodeRecord(std::string_view bytes) {
     s.WinnerRestartsGame = GetInt16(bytes, WinnerRestartsGameOffset);
     s.RecordTodaysGames = GetInt16(bytes, RecordTodaysGamesOffset);
     s.PlayAtExpertLevel = GetInt16(bytes, PlayAtExpertLevelOffset);
+    s.PlayAtMasterLevel =
+        Flag(s.PlayAtExpertLevel == True &&
+             (GetLittleEndian<uint64_t>(bytes, DateOffset) & MasterLevelBit) != 0);
     s.GameScore = GetInt16(bytes, GameScoreOffset);
     s.GameDelay = std::bit_cast<float>(GetLittleEndian<uint32_t>(bytes, GameDelayOffset));
     s.DominoDepth = GetInt16(bytes, DominoDepthOffset);
@@ -163,6 +177,7 @@ void ApplyStoredSettings(GameState& s, const PlayerSettings& stored) {
                                startUp.RecordTodaysGames);
     s.PlayAtExpertLevel = pick(IsTruthValue(stored.PlayAtExpertLevel), stored.PlayAtExpertLevel,
                                startUp.PlayAtExpertLevel);
+    s.PlayAtMasterLevel = Flag(s.PlayAtExpertLevel == True && stored.PlayAtMasterLevel == True);
     s.GameScore = pick(IsGameScore(stored.GameScore), stored.GameScore, startUp.GameScore);
     s.GameDelay = pick(IsGameDelay(stored.GameDelay), stored.GameDelay, startUp.GameDelay);
     s.DominoDepth =

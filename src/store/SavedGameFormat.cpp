@@ -24,6 +24,11 @@ constexpr long long MaxHandTotal = 32767;
 constexpr long long MaxSelectedValue = 12;
 constexpr long long MaxPoints = 32767;
 constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
+// The Master level is saved as Expert's #TRUE# spelt in a case no one types
+// by hand (a hand-edited #True# stays Expert): every
+// reader takes a truth value in any case, so one that knows only Novice and
+// Expert opens the game at Expert.
+constexpr std::string_view MasterLevelItem = "#TRUe#";
 
 bool OnTheLine(int16_t status) {
     return status == StatusPlayerTurn || status == StatusComputerTurn;
@@ -108,6 +113,9 @@ public:
         items_ = std::move(*parsed);
         return true;
     }
+
+    // The text of the line read last.
+    std::string_view Text() const { return lines_[next_ - 1]; }
 
     // Whether a line that is not empty follows.
     bool MoreLines() const {
@@ -275,6 +283,10 @@ bool ReadFile(LineReader& in, GameState& s, SavedHandWindow& hand) {
         !in.TruthItem(2, "recording the day's games", s.RecordTodaysGames) ||
         !in.WholeItem(3, 0, HighestGameScore, "the score of a game", s.GameScore))
         return false;
+    const std::string_view levelLine = in.Text();
+    const size_t levelItem = levelLine.find_first_not_of(" \t");
+    s.PlayAtMasterLevel = Flag(s.PlayAtExpertLevel == True && levelItem != std::string_view::npos &&
+                               levelLine.substr(levelItem).starts_with(MasterLevelItem));
     if (!IsGameScore(s.GameScore))
         return in.Fail("item 4, the score of a game must be 0, 100, 200, 300 or 400.");
 
@@ -417,8 +429,11 @@ std::string WriteSavedGame(const GameState& s, const SavedHandWindow& hand) {
                        Whole(s.ComputerHandTotal)});
     out += FormatLine(
         {Whole(s.FaceColor), Whole(s.PlayfieldColor), Whole(s.SpotColor), Whole(s.OutlineColor)});
-    out += FormatLine({Truth(s.PlayAtExpertLevel), Truth(s.WinnerRestartsGame),
-                       Truth(s.RecordTodaysGames), Whole(s.GameScore)});
+    std::string levelLine = FormatLine({Truth(s.PlayAtExpertLevel), Truth(s.WinnerRestartsGame),
+                                        Truth(s.RecordTodaysGames), Whole(s.GameScore)});
+    if (LevelOf(s) == Level::Master)
+        levelLine.replace(0, MasterLevelItem.size(), MasterLevelItem);
+    out += levelLine;
     out += FormatLine({Truth(s.PlayerCantPlay), Truth(s.ComputerCantPlay),
                        Truth(s.ComputerHasDrawn), Truth(s.PlayerHasDrawn)});
     out += FormatLine({Whole(s.SelectedBone), Whole(s.ComputerBoneIndex), Truth(s.PlayerHasClicked),
