@@ -260,11 +260,12 @@ void FrmTab1::BuildRecordGames(QWidget* page) {
 
 void FrmTab1::BuildLevelOfPlay(QWidget* page) {
     auto at = [this](double top) { return tab1_->PageTopTwips(top); };
-    QLabel* panel = TextPanel(page, "SSPanel4", LevelText, 630, at(990), 4245, 1395, 1050);
-    // Three levels share the row the two first had, each a third of the panel.
-    optNovice_ = PlaceOption(panel, "OptNovicePlayer", "Novice Mode", 150, 1050, 1300);
-    optExpert_ = PlaceOption(panel, "OptExpertPlayer", "Expert Mode", 1500, 1050, 1300);
-    optMaster_ = PlaceOption(panel, "OptMasterPlayer", "Master Mode", 2850, 1050, 1300);
+    // Three levels do not fit one row of the panel at the system's font:
+    // Master goes under Novice, and the text above makes room for it.
+    QLabel* panel = TextPanel(page, "SSPanel4", LevelText, 630, at(990), 4245, 1395, 840);
+    optNovice_ = PlaceOption(panel, "OptNovicePlayer", "Novice Mode", 600, 840, 1600);
+    optExpert_ = PlaceOption(panel, "OptExpertPlayer", "Expert Mode", 2400, 840, 1600);
+    optMaster_ = PlaceOption(panel, "OptMasterPlayer", "Master Mode", 600, 1095, 1600);
     optNovice_->setChecked(true);
     auto* ok = MakeButton(page, "ComLevelPlayOK", Q("&OK"), 1965, at(2610));
     connect(ok, &QPushButton::clicked, this, &FrmTab1::Ok);

@@ -48,10 +48,12 @@ int16_t GetInt16(std::string_view in, size_t at) {
 // record's date, a field no reader uses: the game writes whole day counts,
 // whose lowest bit is always clear, so a Novice or Expert record keeps its
 // bytes, and a reader that knows only two levels takes Master for Expert.
+// Read as Master, the bit is taken off the date; any other record's date,
+// whatever wrote it, is carried bit for bit.
 constexpr uint64_t MasterLevelBit = 1;
 
 uint64_t DateBits(const PlayerRecord& record) {
-    const uint64_t bits = std::bit_cast<uint64_t>(record.RecordDate) & ~MasterLevelBit;
+    const uint64_t bits = std::bit_cast<uint64_t>(record.RecordDate);
     return LevelOf(record.Settings) == Level::Master ? bits | MasterLevelBit : bits;
 }
 
@@ -116,14 +118,14 @@ std::string EncodeRecord(const PlayerRecord& record) {
 PlayerRecord DecodeRecord(std::string_view bytes) {
     PlayerRecord record;
     record.Name = TrimmedField(bytes.substr(0, NameFieldWidth));
-    record.RecordDate = std::bit_cast<double>(GetLittleEndian<uint64_t>(bytes, DateOffset));
+    const uint64_t date = GetLittleEndian<uint64_t>(bytes, DateOffset);
     PlayerSettings& s = record.Settings;
     s.WinnerRestartsGame = GetInt16(bytes, WinnerRestartsGameOffset);
     s.RecordTodaysGames = GetInt16(bytes, RecordTodaysGamesOffset);
     s.PlayAtExpertLevel = GetInt16(bytes, PlayAtExpertLevelOffset);
-    s.PlayAtMasterLevel =
-        Flag(s.PlayAtExpertLevel == True &&
-             (GetLittleEndian<uint64_t>(bytes, DateOffset) & MasterLevelBit) != 0);
+    s.PlayAtMasterLevel = Flag(s.PlayAtExpertLevel == True && (date & MasterLevelBit) != 0);
+    record.RecordDate =
+        std::bit_cast<double>(s.PlayAtMasterLevel == True ? date & ~MasterLevelBit : date);
     s.GameScore = GetInt16(bytes, GameScoreOffset);
     s.GameDelay = std::bit_cast<float>(GetLittleEndian<uint32_t>(bytes, GameDelayOffset));
     s.DominoDepth = GetInt16(bytes, DominoDepthOffset);

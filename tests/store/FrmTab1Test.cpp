@@ -326,10 +326,10 @@ TEST_F(FrmTab1Dialog, ALowerTargetThanThePointsStartsThePointsAfresh) {
     EXPECT_EQ(game.state.PlayerPoints, 60);
 }
 
-// The level page offers three levels in one row of its panel: each choice
-// sets the level, the stored level is chosen at the opening, and each text
-// fits its place inside the panel without touching the next.
-TEST_F(FrmTab1Dialog, TheLevelPageOffersThreeLevelsSideBySide) {
+// The level page offers three levels in its panel: each choice sets the
+// level, the stored level is chosen at the opening, and each text fits its
+// place inside the panel without touching the one before.
+TEST_F(FrmTab1Dialog, TheLevelPageOffersThreeLevels) {
     SetLevel(game.state, Level::Master);
     FrmTab1& dialog = Open();
     EXPECT_TRUE(Control<QRadioButton>(dialog, "OptMasterPlayer")->isChecked());

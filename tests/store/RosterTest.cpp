@@ -124,7 +124,13 @@ TEST(Roster, AMasterRecordReadsAsExpertWhereOnlyTwoLevelsAreKnown) {
     master[23] = static_cast<char>(master[23] | 1);
     EXPECT_EQ(bytes[2], master);
     EXPECT_EQ(TwoLevelReading(bytes[2]), Level::Expert);
-    EXPECT_NEAR(DecodeRecord(bytes[2]).RecordDate, 35371, 1e-9);
+    EXPECT_EQ(DecodeRecord(bytes[2]).RecordDate, 35371);
+
+    // A date another program wrote with its lowest bit set is carried as it
+    // is in a Novice record.
+    std::string odd = novice;
+    odd[23] = static_cast<char>(odd[23] | 1);
+    EXPECT_EQ(EncodeRecord(DecodeRecord(odd)), odd);
 
     // Written again as Expert, the mark goes and the bytes are Expert's.
     PlayerRecord again = DecodeRecord(bytes[2]);
