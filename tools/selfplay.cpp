@@ -6,7 +6,18 @@
 //
 //   selfplay [--rounds N] [--seed S] [--expert] [--target 100|200|300|400]
 //            [--winner-starts] [--shift-target] [--check]
+//            [--player LEVEL] [--computer LEVEL] [--samples N] [--master-ms MS]
 //
+// --player and --computer choose the levels of the two sides (novice, expert
+// or master; --expert is --computer expert) and add the player's share of
+// the rounds (a tie counts half, with its 95% interval) and each side's
+// points per round, as a game to a target counts them (going out earns the
+// other side's pips). The player plays the level's passes from its own seat,
+// reading the computer's hand where the computer's passes read the player's.
+// --samples is Master's budget of sampled deals a move (512), --master-ms
+// its processor time a move (none: a run from a seed then decides alike);
+// when Master plays in the player's seat its decision times are printed.
+
 // --target plays games to that score instead of a game per round;
 // --winner-starts lets the winner of a round draw first in the next one;
 // --shift-target changes the target between rounds now and then, as the
@@ -20,17 +31,23 @@
 #include "core/Opening.h"
 #include "core/PlayerTurn.h"
 #include "core/Startup.h"
+#include "opponent/Levels.h"
+#include "opponent/MasterSearch.h"
+#include "opponent/Playout.h"
 #include "round/Round.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace bw {
 namespace {
@@ -47,6 +64,15 @@ struct Options {
     bool winnerStarts = false;
     bool shiftTarget = false;
     bool check = false;
+    // The player's level; none: the player of the plain run, whose choices
+    // are the novice's with a random set domino of its own stream.
+    std::optional<Level> player;
+    std::optional<Level> computer;
+    SearchBudget master{512, 0};
+    bool pairing() const { return player || computer; }
+    Level computerLevel() const {
+        return computer.value_or(expert ? Level::Expert : Level::Novice);
+    }
 };
 
 struct Figures {
@@ -61,6 +87,9 @@ struct Figures {
     long handLimitPasses = 0;
     long gamesWon = 0; // games to a target score, by the player
     long gamesLost = 0;
+    long playerPoints = 0; // as a game to a target counts them
+    long computerPoints = 0;
+    std::vector<double> masterMs; // the player's Master decisions, processor time
 };
 
 [[noreturn]] void Fail(const std::string& what) {
@@ -89,14 +118,19 @@ public:
 
 class Driver {
 public:
-    Driver(const Options& options, SelfPlayHost& host, Random& gameRandom)
-        : options_(options), host_(host), game_(host, gameRandom), s_(game_.state),
-          choices_(options.seed * 2654435761u + 97) {
+    Driver(const Options& options, SelfPlayHost& host, ClockRandom& gameRandom)
+        : options_(options), host_(host), gameRandom_(gameRandom), game_(host, gameRandom),
+          s_(game_.state), choices_(options.seed * 2654435761u + 97) {
         host.driver = this;
         s_.PlayerName = "Robot";
         SetStripGeometry(s_, StripLabels{});
         SetStartValues(game_);
-        s_.PlayAtExpertLevel = options.expert ? True : False;
+        SetLevel(s_, options.computerLevel());
+        game_.search.budget = options.master;
+        game_.search.random.seed(options.seed * 0x9E3779B97F4A7C15ull + 1);
+        playerSearch_.budget = options.master;
+        game_.search.otherPlaysExpert = options.player == Level::Expert;
+        playerSearch_.random.seed(options.seed * 0x9E3779B97F4A7C15ull + 2);
         s_.GameScore = static_cast<int16_t>(options.target);
         s_.WinnerRestartsGame = options.winnerStarts ? True : False;
         s_.GameDelay = 0;
@@ -137,6 +171,20 @@ public:
         const bool blocked = message.find("Nobody has a Domino") != std::string::npos;
         if (blocked)
             ++figures_.blocked;
+        if (s_.PlayerCount == 0)
+            figures_.playerPoints += s_.ComputerHandTotal;
+        else if (s_.ComputerCount == 0)
+            figures_.computerPoints += s_.PlayerHandTotal;
+        playerSearch_.trace = OpponentTrace{};
+        midTurn_ = false;
+        // In a pairing every round is dealt from the seed and its number
+        // alone, before the next round's shuffle: each pairing plays the
+        // same deals, however differently its rounds went.
+        if (options_.pairing()) {
+            const uint64_t round = static_cast<uint64_t>(figures_.rounds);
+            gameRandom_ = ClockRandom(options_.seed * 1000003u + round);
+            choices_ = ClockRandom((options_.seed * 1000003u + round) * 2654435761u + 97);
+        }
         if (message.rfind("The Game Is Tied", 0) == 0)
             ++figures_.ties;
         else if (message.rfind("The Computer", 0) == 0)
@@ -244,8 +292,62 @@ private:
             Violation("a click on hand slot " + std::to_string(slot) + " did not select it");
     }
 
+    // The player's hand, or the computer's, as the passes read it.
+    static PlainHand Plain(const int16_t (&hand)[3][Slots + 1], int count) {
+        PlainHand plain;
+        for (int i = 1; i <= count && i <= HandLimit; ++i)
+            plain.Add(hand[1][i], hand[2][i]);
+        return plain;
+    }
+
+    Move MasterChoice() {
+        const SearchView view = ViewOf(s_, Seat::Player, playerSearch_.trace,
+                                       options_.computerLevel() == Level::Expert);
+        const std::clock_t start = std::clock();
+        const Move move = MasterMove(view, playerSearch_.budget, playerSearch_.random);
+        figures_.masterMs.push_back(1000.0 * static_cast<double>(std::clock() - start) /
+                                    CLOCKS_PER_SEC);
+        return move;
+    }
+
+    // The set domino by the level's rule: Master searches; the others lay
+    // the highest double, and without one Expert lays the first domino that
+    // shares no number with the computer's hand.
+    int ChooseSetDomino() {
+        if (options_.player == Level::Master)
+            return MasterChoice().slot + 1;
+        int chosen = 0, best = -1;
+        for (int i = 1; i <= s_.PlayerCount; ++i) {
+            const int a = s_.PlayerDominos[1][i];
+            if (a == s_.PlayerDominos[2][i] && 2 * a >= best) {
+                best = 2 * a;
+                chosen = i;
+            }
+        }
+        if (chosen != 0 || !options_.player || !EntryOf(*options_.player).setDominoAvoidsPlayer)
+            return chosen;
+        const PlainHand computer = Plain(s_.ComputerDominos, s_.ComputerCount);
+        for (int i = 1; i <= s_.PlayerCount; ++i)
+            if (!computer.Shows(s_.PlayerDominos[1][i]) && !computer.Shows(s_.PlayerDominos[2][i]))
+                return i;
+        return 0;
+    }
+
     // The highest double, otherwise a random domino of the hand.
     void LaySetDomino() {
+        if (options_.player) {
+            int chosen = ChooseSetDomino();
+            if (chosen == 0) {
+                if (s_.PlayerCount == 0)
+                    Violation("the player is to lay the set domino with an empty hand");
+                chosen = Choose(s_.PlayerCount);
+            }
+            SelectHandSlot(chosen);
+            s_.MouseX = 320;
+            s_.MouseY = 200;
+            PlayFieldClick(game_);
+            return;
+        }
         int chosen = 0, best = -1;
         for (int i = 1; i <= s_.PlayerCount; ++i) {
             const int a = s_.PlayerDominos[1][i];
@@ -274,8 +376,60 @@ private:
         PlayFieldClick(game_);
     }
 
+    // A turn by the player's level, from its own seat. After a draw only the
+    // first fit is tried, as the computer does.
+    void PlayLevelTurn() {
+        if (!midTurn_) {
+            midTurn_ = true;
+            drewThisTurn_ = false;
+            ObserveOtherSide(playerSearch_.trace, s_, Seat::Player);
+        }
+        const int left = s_.LeftEnd();
+        const int right = s_.RightEnd();
+        const PlainHand mine = Plain(s_.PlayerDominos, s_.PlayerCount);
+        const LevelEntry& level = EntryOf(*options_.player);
+        Move move;
+        if (drewThisTurn_)
+            move = FirstFitMove(mine, left, right);
+        else if (level.searches)
+            move = MasterChoice();
+        else
+            move = PassesMove(mine, Plain(s_.ComputerDominos, s_.ComputerCount), left, right,
+                              level.blocksLastDomino, level.keepsPlayerShort);
+        if (move.slot >= 0) {
+            // What the computer faces after this move, noted before its
+            // turn runs inside the click.
+            NoteOwnMove(playerSearch_.trace, s_, Seat::Player);
+            ++playerSearch_.trace.lineEntries;
+            playerSearch_.trace.leftEntries += move.onLeft ? 1 : 0;
+            (move.onLeft ? playerSearch_.trace.left : playerSearch_.trace.right) =
+                move.firstHalfTouches ? mine.second[move.slot] : mine.first[move.slot];
+            midTurn_ = false;
+            SelectHandSlot(move.slot + 1);
+            ClickEndBox(move.onLeft ? s_.LeftEndBox : s_.RightEndBox);
+            return;
+        }
+        const uint32_t slots = Untaken(s_.BoneyardCount);
+        if (slots == 0 || s_.PlayerCount >= HandLimit) {
+            NoteOwnMove(playerSearch_.trace, s_, Seat::Player);
+            midTurn_ = false;
+            if (slots == 0) {
+                CantPlay(game_);
+                return;
+            }
+        }
+        drewThisTurn_ = true;
+        const int i = NthSlot(slots, Choose(CountSlots(slots)));
+        s_.BoneyardMouseX = s_.BoneyardRowLeft + 230 * (i - 1) + 90;
+        BoneyardClick(game_);
+    }
+
     // Doubles first, then the first fit, the left end before the right.
     void PlayTurn() {
+        if (options_.player) {
+            PlayLevelTurn();
+            return;
+        }
         const int left = s_.LeftEnd();
         const int right = s_.RightEnd();
         int slot = 0;
@@ -490,9 +644,13 @@ private:
 
     const Options& options_;
     SelfPlayHost& host_;
+    ClockRandom& gameRandom_;
     Game game_;
     GameState& s_;
-    ClockRandom choices_; // the player's own choices, apart from the game's
+    ClockRandom choices_;       // the player's own choices, apart from the game's
+    SearchMemory playerSearch_; // the player's Master, when it plays one
+    bool midTurn_ = false;      // the player's turn has begun (a draw keeps it)
+    bool drewThisTurn_ = false;
     Figures figures_;
     int turns_ = 0;
     int openingClicks_ = 0;
@@ -541,10 +699,25 @@ Options ParseOptions(int argc, char** argv) {
                 options.shiftTarget = true;
             } else if (arg == "--check") {
                 options.check = true;
+            } else if (arg == "--player" || arg == "--computer") {
+                const std::string name = value();
+                const std::optional<Level> level = LevelNamed(name);
+                if (!level)
+                    Fail(arg + " must be novice, expert or master");
+                (arg == "--player" ? options.player : options.computer) = level;
+            } else if (arg == "--samples") {
+                options.master.maxSamples = std::stoi(value());
+                if (options.master.maxSamples < 1)
+                    Fail("--samples must be at least 1");
+            } else if (arg == "--master-ms") {
+                options.master.maxProcessorMs = std::stod(value());
+                if (!(options.master.maxProcessorMs > 0))
+                    Fail("--master-ms must be above 0");
             } else {
                 Fail("unknown option " + arg +
                      " (use --rounds N, --seed S, --expert, --target T, --winner-starts, "
-                     "--shift-target, --check)");
+                     "--shift-target, --check, --player LEVEL, --computer LEVEL, --samples N, "
+                     "--master-ms MS)");
             }
         } catch (const std::logic_error&) {
             Fail("not a number after " + arg);
@@ -552,6 +725,9 @@ Options ParseOptions(int argc, char** argv) {
     }
     if (options.shiftTarget && options.target == 0)
         Fail("--shift-target needs --target");
+    if (options.expert && options.computer && *options.computer != Level::Expert)
+        Fail("--expert and --computer " + std::string(EntryOf(*options.computer).name) +
+             " disagree");
     return options;
 }
 
@@ -577,7 +753,7 @@ int main(int argc, char** argv) {
 
     const Figures& f = driver.figures();
     const double rounds = static_cast<double>(f.rounds);
-    std::printf("level: %s\n", options.expert ? "expert" : "novice");
+    std::printf("level: %s\n", std::string(EntryOf(options.computerLevel()).name).c_str());
     std::printf("seed: %llu\n", static_cast<unsigned long long>(options.seed));
     std::printf("rounds: %ld\n", f.rounds);
     std::printf("rounds started by the player: %ld\n", f.startedByPlayer);
@@ -594,6 +770,27 @@ int main(int argc, char** argv) {
         std::printf("target score: %d\n", options.target);
         std::printf("games won by the player: %ld\n", f.gamesWon);
         std::printf("games won by the computer: %ld\n", f.gamesLost);
+    }
+    if (options.pairing()) {
+        // A round scores 1 for the player, 0 for the computer, a half for a tie.
+        const double share = (f.playerWins + 0.5 * f.ties) / rounds;
+        const double square = (f.playerWins + 0.25 * f.ties) / rounds;
+        const double half = 1.96 * std::sqrt(std::max(0.0, square - share * share) / rounds);
+        std::printf("player level: %s\n",
+                    options.player ? std::string(EntryOf(*options.player).name).c_str() : "novice");
+        std::printf("player share of rounds: %.3f +- %.3f\n", share, half);
+        std::printf("player points per round: %.2f\n", f.playerPoints / rounds);
+        std::printf("computer points per round: %.2f\n", f.computerPoints / rounds);
+        if (!f.masterMs.empty()) {
+            std::vector<double> ms = f.masterMs;
+            std::sort(ms.begin(), ms.end());
+            const auto at = [&ms](double q) {
+                return ms[std::min(ms.size() - 1, static_cast<size_t>(q * ms.size()))];
+            };
+            std::printf("master decisions: %zu\n", ms.size());
+            std::printf("master decision median ms: %.2f\n", at(0.5));
+            std::printf("master decision 99th percentile ms: %.2f\n", at(0.99));
+        }
     }
     if (options.winnerStarts)
         std::printf("winner starts: yes\n");

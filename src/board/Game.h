@@ -6,6 +6,7 @@
 #include "board/GameState.h"
 #include "board/Host.h"
 #include "board/Random.h"
+#include "board/SearchMemory.h"
 #include "board/Text.h"
 #include "board/UndoHistory.h"
 
@@ -51,6 +52,8 @@ struct Game {
     // Whether the hand shows which of its dominoes fit which end ("Hint"),
     // until the player's next move.
     bool hintShown = false;
+    // The Master level's memory of the round and its budget.
+    SearchMemory search;
     // How many pauses are under way, one inside another: no move is taken
     // back while the game waits.
     int pausing = 0;

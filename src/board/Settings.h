@@ -49,6 +49,11 @@ struct PlayerSettings {
     PlayerSettings();
 
     int16_t PlayAtExpertLevel = 0;
+    // Master is Expert with this mark beside it (LevelOf): the files keep the
+    // Expert flag where they always did and the mark where readers that know
+    // only two levels never look, so such a reader takes Master for Expert.
+    // No row of its own below: it rides on the level's row.
+    int16_t PlayAtMasterLevel = False;
     int16_t WinnerRestartsGame = 0;
     int16_t RecordTodaysGames = 0;
     int16_t GameScore = 0;
@@ -193,5 +198,20 @@ void SetDefault(const SettingDescriptor& d, PlayerSettings& s);
 double SettingValue(const SettingDescriptor& d, const PlayerSettings& s);
 // Sets the value, converted to the setting's type.
 void SetSettingValue(const SettingDescriptor& d, PlayerSettings& s, double value);
+
+// The computer's strength. What each level does on its turn is in the
+// level's entry (opponent/Levels.h).
+enum class Level : int16_t { Novice, Expert, Master };
+
+constexpr Level LevelOf(const PlayerSettings& s) {
+    if (s.PlayAtExpertLevel != True)
+        return Level::Novice;
+    return s.PlayAtMasterLevel == True ? Level::Master : Level::Expert;
+}
+
+constexpr void SetLevel(PlayerSettings& s, Level level) {
+    s.PlayAtExpertLevel = Flag(level != Level::Novice);
+    s.PlayAtMasterLevel = Flag(level == Level::Master);
+}
 
 } // namespace bw

@@ -3,6 +3,7 @@
 // round.
 #include "board/Random.h"
 #include "opponent/ComputerTurn.h"
+#include "opponent/Levels.h"
 
 namespace bw {
 
@@ -22,6 +23,8 @@ bool SharesNumberWithPlayer(const GameState& s, int a, int b) {
 
 int ChooseSetDomino(Game& game) {
     const GameState& s = game.state;
+    if (EntryOf(LevelOf(s)).searches)
+        return MasterSetDomino(game);
     int chosen = 0;
     int best = 0;
     for (int i = 1; i <= s.ComputerCount; ++i) {
@@ -33,7 +36,7 @@ int ChooseSetDomino(Game& game) {
     }
     if (chosen != 0)
         return chosen;
-    if (s.PlayAtExpertLevel == True) {
+    if (EntryOf(LevelOf(s)).setDominoAvoidsPlayer) {
         for (int i = 1; i <= s.ComputerCount; ++i)
             if (!SharesNumberWithPlayer(s, s.ComputerDominos[1][i], s.ComputerDominos[2][i]))
                 return i;

@@ -4,10 +4,13 @@
 #include "board/Geometry.h"
 #include "board/Random.h"
 #include "board/Text.h"
+#include "opponent/Levels.h"
+#include "opponent/MasterSearch.h"
 #include "opponent/RoundEnd.h"
 #include "render/Surface.h"
 #include "render/Views.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace bw {
@@ -138,6 +141,27 @@ bool FirstFit(Game& game, int left, int right) {
     return false;
 }
 
+// Master's choice, made with the windows kept painted between its batches of
+// samples; false when nothing fits.
+Move MasterChoice(Game& game) {
+    const SearchView view =
+        ViewOf(game.state, Seat::Computer, game.search.trace, game.search.otherPlaysExpert);
+    return MasterMove(view, game.search.budget, game.search.random, [&game] {
+        if (SurfacesShown(game))
+            Pause(game, 0.0f);
+    });
+}
+
+bool MasterPlays(Game& game) {
+    const Move move = MasterChoice(game);
+    if (move.slot < 0)
+        return false;
+    const Placement placement =
+        move.onLeft ? (move.firstHalfTouches ? PlayLeftByFirstHalf : PlayLeftBySecondHalf)
+                    : (move.firstHalfTouches ? PlayRightByFirstHalf : PlayRightBySecondHalf);
+    return PlaySlot(game, move.slot + 1, placement);
+}
+
 // The probed cell of the strip blinks out, so the search shows.
 void EraseStripCell(Game& game, int slot) {
     const GameState& s = game.state;
@@ -266,9 +290,16 @@ void TakeTurn(Game& game, HandBack& handBack) {
     const int left = s.LeftEnd();
     const int right = s.RightEnd();
 
+    const LevelEntry& level = EntryOf(LevelOf(s));
     bool placed = false;
-    if (s.PlayAtExpertLevel == True)
-        placed = BlockLastDomino(game, left, right) || KeepPlayerShort(game, left, right);
+    if (level.searches) {
+        ObserveOtherSide(game.search.trace, s, Seat::Computer);
+        placed = MasterPlays(game);
+    }
+    if (!placed && level.blocksLastDomino)
+        placed = BlockLastDomino(game, left, right);
+    if (!placed && level.keepsPlayerShort)
+        placed = KeepPlayerShort(game, left, right);
     placed = placed || DoublesFirst(game, left, right) || FirstFit(game, left, right);
     if (!placed && DrawFromBoneyard(game, left, right) == DrawEnd::HandedBack) {
         handBack.Done();
@@ -298,6 +329,13 @@ void ComputerTurn(Game& game) {
         // A failure ends the turn at once, without a message; handBack gives
         // the player the windows and the turn.
     }
+    if (EntryOf(LevelOf(game.state)).searches)
+        NoteOwnMove(game.search.trace, game.state, Seat::Computer);
+}
+
+int MasterSetDomino(Game& game) {
+    ObserveOtherSide(game.search.trace, game.state, Seat::Computer); // a new round
+    return std::max(MasterChoice(game).slot, 0) + 1;
 }
 
 } // namespace bw

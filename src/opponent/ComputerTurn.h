@@ -15,6 +15,9 @@ void ComputerTurn(Game& game);
 // answer with a number of the same kind, else any domino of the hand.
 int ChooseSetDomino(Game& game);
 
+// The Master level's set domino: a slot of the computer's hand.
+int MasterSetDomino(Game& game);
+
 void PlayLeftByFirstHalf(Game& game);
 void PlayLeftBySecondHalf(Game& game);
 void PlayRightByFirstHalf(Game& game);

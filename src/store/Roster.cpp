@@ -47,6 +47,19 @@ void GetSetting(std::string_view in, const SettingDescriptor& d, PlayerSettings&
         s.*d.Word = GetInt16(in, d.RosterOffset);
 }
 
+// The Master level is kept as Expert's flag and the lowest bit of the
+// record's date, a field no reader uses: the game writes whole day counts,
+// whose lowest bit is always clear, so a Novice or Expert record keeps its
+// bytes, and a reader that knows only two levels takes Master for Expert.
+// Read as Master, the bit is taken off the date; any other record's date,
+// whatever wrote it, is carried bit for bit.
+constexpr uint64_t MasterLevelBit = 1;
+
+uint64_t DateBits(const PlayerRecord& record) {
+    const uint64_t bits = std::bit_cast<uint64_t>(record.RecordDate);
+    return LevelOf(record.Settings) == Level::Master ? bits | MasterLevelBit : bits;
+}
+
 std::string TrimmedField(std::string_view field) {
     return TrimSpaces(field);
 }
@@ -89,7 +102,7 @@ std::string EncodeRecord(const PlayerRecord& record) {
     std::string name = record.Name.substr(0, NameFieldWidth);
     name.resize(NameFieldWidth, ' ');
     out.replace(0, NameFieldWidth, name);
-    PutLittleEndian(out, DateOffset, std::bit_cast<uint64_t>(record.RecordDate));
+    PutLittleEndian(out, DateOffset, DateBits(record));
     for (const SettingDescriptor& d : SettingDescriptors)
         PutSetting(out, d, record.Settings);
     return out;
@@ -98,9 +111,13 @@ std::string EncodeRecord(const PlayerRecord& record) {
 PlayerRecord DecodeRecord(std::string_view bytes) {
     PlayerRecord record;
     record.Name = TrimmedField(bytes.substr(0, NameFieldWidth));
-    record.RecordDate = std::bit_cast<double>(GetLittleEndian<uint64_t>(bytes, DateOffset));
+    const uint64_t date = GetLittleEndian<uint64_t>(bytes, DateOffset);
+    PlayerSettings& s = record.Settings;
     for (const SettingDescriptor& d : SettingDescriptors)
-        GetSetting(bytes, d, record.Settings);
+        GetSetting(bytes, d, s);
+    s.PlayAtMasterLevel = Flag(s.PlayAtExpertLevel == True && (date & MasterLevelBit) != 0);
+    record.RecordDate =
+        std::bit_cast<double>(s.PlayAtMasterLevel == True ? date & ~MasterLevelBit : date);
     return record;
 }
 
@@ -144,6 +161,7 @@ void ApplyStoredSettings(GameState& s, const PlayerSettings& stored) {
         else
             SetDefault(d, s); // the value the game starts with
     }
+    s.PlayAtMasterLevel = Flag(s.PlayAtExpertLevel == True && stored.PlayAtMasterLevel == True);
 }
 
 PlayerList ListPlayers(const std::string& folder) {

@@ -26,6 +26,11 @@ constexpr long long MaxSelectedValue = 12;
 constexpr long long MaxPoints = 32767;
 constexpr int MaxItemsOfALine = 7;
 constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
+// The Master level is saved as Expert's #TRUE# spelt in a case no one types
+// by hand (a hand-edited #True# stays Expert): every
+// reader takes a truth value in any case, so one that knows only Novice and
+// Expert opens the game at Expert.
+constexpr std::string_view MasterLevelItem = "#TRUe#";
 
 bool OnTheLine(int16_t status) {
     return status == StatusPlayerTurn || status == StatusComputerTurn;
@@ -150,6 +155,9 @@ public:
         items_ = std::move(*parsed);
         return true;
     }
+
+    // The text of the line read last.
+    std::string_view Text() const { return lines_[next_ - 1]; }
 
     // Whether a line that is not empty follows.
     bool MoreLines() const {
@@ -355,6 +363,10 @@ bool ReadFile(LineReader& in, GameState& s, SavedHandWindow& hand,
     // Line 3: the level, the restart rule, the record setting and the score.
     if (!in.Next(SettingsOnLine(3)) || !ReadSettings(in, 3, s))
         return false;
+    const std::string_view levelLine = in.Text();
+    const size_t levelItem = levelLine.find_first_not_of(" \t");
+    s.PlayAtMasterLevel = Flag(s.PlayAtExpertLevel == True && levelItem != std::string_view::npos &&
+                               levelLine.substr(levelItem).starts_with(MasterLevelItem));
 
     // Line 4: who could not play and who has drawn.
     if (!in.Next(4) || !in.TruthItem(0, "the player's \"Can't Play\"", s.PlayerCantPlay) ||
@@ -491,7 +503,10 @@ std::string WriteSavedGame(const GameState& s, const SavedHandWindow& hand) {
                        Whole(s.ComputerCount), Whole(s.BoneyardCount), Whole(s.PlayerHandTotal),
                        Whole(s.ComputerHandTotal)});
     out += FormatLine(WithSettings(2, s));
-    out += FormatLine(WithSettings(3, s));
+    std::string levelLine = FormatLine(WithSettings(3, s));
+    if (LevelOf(s) == Level::Master)
+        levelLine.replace(0, MasterLevelItem.size(), MasterLevelItem);
+    out += levelLine;
     out += FormatLine({Truth(s.PlayerCantPlay), Truth(s.ComputerCantPlay),
                        Truth(s.ComputerHasDrawn), Truth(s.PlayerHasDrawn)});
     out += FormatLine(WithSettings(

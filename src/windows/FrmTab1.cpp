@@ -260,9 +260,12 @@ void FrmTab1::BuildRecordGames(QWidget* page) {
 
 void FrmTab1::BuildLevelOfPlay(QWidget* page) {
     auto at = [this](double top) { return tab1_->PageTopTwips(top); };
-    QLabel* panel = TextPanel(page, "SSPanel4", LevelText, 630, at(990), 4245, 1395, 1050);
-    optNovice_ = PlaceOption(panel, "OptNovicePlayer", "Novice Mode", 600, 1050, 1600);
-    optExpert_ = PlaceOption(panel, "OptExpertPlayer", "Expert Mode", 2400, 1050, 1600);
+    // Three levels do not fit one row of the panel at the system's font:
+    // Master goes under Novice, and the text above makes room for it.
+    QLabel* panel = TextPanel(page, "SSPanel4", LevelText, 630, at(990), 4245, 1395, 840);
+    optNovice_ = PlaceOption(panel, "OptNovicePlayer", "Novice Mode", 600, 840, 1600);
+    optExpert_ = PlaceOption(panel, "OptExpertPlayer", "Expert Mode", 2400, 840, 1600);
+    optMaster_ = PlaceOption(panel, "OptMasterPlayer", "Master Mode", 600, 1095, 1600);
     optNovice_->setChecked(true);
     auto* ok = MakeButton(page, "ComLevelPlayOK", Q("&OK"), 1965, at(2610));
     connect(ok, &QPushButton::clicked, this, &FrmTab1::Ok);
@@ -351,8 +354,9 @@ void FrmTab1::ConnectChoices() {
     choose(optEachRestarts_, [&s] { s.WinnerRestartsGame = False; });
     choose(optYesRecord_, [&s] { s.RecordTodaysGames = True; });
     choose(optNoRecord_, [&s] { s.RecordTodaysGames = False; });
-    choose(optExpert_, [&s] { s.PlayAtExpertLevel = True; });
-    choose(optNovice_, [&s] { s.PlayAtExpertLevel = False; });
+    choose(optMaster_, [&s] { SetLevel(s, Level::Master); });
+    choose(optExpert_, [&s] { SetLevel(s, Level::Expert); });
+    choose(optNovice_, [&s] { SetLevel(s, Level::Novice); });
     choose(optDepth1_, [&s] { s.DominoDepth = NarrowDominoDepth; });
     choose(optDepth2_, [&s] { s.DominoDepth = WideDominoDepth; });
     connect(slider1_, &QSlider::valueChanged, this, [this, &s](int position) {
@@ -400,8 +404,10 @@ void FrmTab1::Load() {
     // 4. The two-way choices; otherwise they keep their design states.
     if (s.WinnerRestartsGame == True)
         optWinnerRestarts_->setChecked(true);
-    if (s.PlayAtExpertLevel == True)
+    if (LevelOf(s) == Level::Expert)
         optExpert_->setChecked(true);
+    if (LevelOf(s) == Level::Master)
+        optMaster_->setChecked(true);
     if (s.RecordTodaysGames == True)
         optYesRecord_->setChecked(true);
     // 5. Five text lines high; the font is made smaller where the system's

@@ -112,6 +112,7 @@ private:
     QRadioButton* optNoRecord_;
     QRadioButton* optNovice_;
     QRadioButton* optExpert_;
+    QRadioButton* optMaster_;
     QRadioButton* optEachRestarts_;
     QRadioButton* optWinnerRestarts_;
     // Game Score: Reset Each Game, 100, 200, 300, 400

@@ -87,6 +87,57 @@ TEST(Roster, RecordIsWrittenAndReadAtTheFixedOffsetsLittleEndian) {
     EXPECT_EQ(read.Settings, MarySettings());
 }
 
+// The level a reader that knows only Novice and Expert takes from a record:
+// the flag at offset 35, -1 for Expert; anything else leaves the start-up
+// Novice.
+Level TwoLevelReading(const std::string& record) {
+    const int16_t flag = static_cast<int16_t>(static_cast<unsigned char>(record[35]) |
+                                              static_cast<unsigned char>(record[36]) << 8);
+    return flag == True ? Level::Expert : Level::Novice;
+}
+
+// Master is kept as Expert's flag and the lowest bit of the record's date,
+// which no reader uses: Novice and Expert records keep their bytes, and a
+// reader that knows two levels reads a Master record as Expert.
+TEST(Roster, AMasterRecordReadsAsExpertWhereOnlyTwoLevelsAreKnown) {
+    PlayerRecord mary;
+    mary.Name = "Mary";
+    mary.RecordDate = 35371;
+    mary.Settings = MarySettings();
+    std::string bytes[3];
+    for (Level level : {Level::Novice, Level::Expert, Level::Master}) {
+        SetLevel(mary.Settings, level);
+        bytes[static_cast<int>(level)] = EncodeRecord(mary);
+        const PlayerRecord read = DecodeRecord(bytes[static_cast<int>(level)]);
+        EXPECT_EQ(LevelOf(read.Settings), level);
+        GameState s;
+        ApplyStoredSettings(s, read.Settings);
+        EXPECT_EQ(LevelOf(s), level);
+    }
+    std::string expert = MaryBytes;
+    expert[35] = expert[36] = '\xFF';
+    EXPECT_EQ(bytes[1], expert);
+    std::string novice = MaryBytes;
+    novice[35] = novice[36] = '\0';
+    EXPECT_EQ(bytes[0], novice);
+    std::string master = expert;
+    master[23] = static_cast<char>(master[23] | 1);
+    EXPECT_EQ(bytes[2], master);
+    EXPECT_EQ(TwoLevelReading(bytes[2]), Level::Expert);
+    EXPECT_EQ(DecodeRecord(bytes[2]).RecordDate, 35371);
+
+    // A date another program wrote with its lowest bit set is carried as it
+    // is in a Novice record.
+    std::string odd = novice;
+    odd[23] = static_cast<char>(odd[23] | 1);
+    EXPECT_EQ(EncodeRecord(DecodeRecord(odd)), odd);
+
+    // Written again as Expert, the mark goes and the bytes are Expert's.
+    PlayerRecord again = DecodeRecord(bytes[2]);
+    SetLevel(again.Settings, Level::Expert);
+    EXPECT_EQ(EncodeRecord(again), expert);
+}
+
 TEST(Roster, KnownPlayerIsListedFoundAndRewrittenInPlaceWithItsDateCarried) {
     TempFolder folder;
     PlayerRecord bob = Record("Bob", 3);

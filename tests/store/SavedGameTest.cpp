@@ -364,6 +364,42 @@ TEST_F(SavedGameTest, EveryPhaseSavesOpensAndSavesAgainToTheSameBytes) {
     }
 }
 
+// A game saved at Master differs from one saved at Expert only in the case
+// of the level's #TRUE#, which every reader takes in any case: a reader that
+// knows only Novice and Expert opens it at Expert.
+TEST_F(SavedGameTest, AGameSavedAtMasterOpensAtExpertWhereOnlyTwoLevelsAreKnown) {
+    Position p = MakePosition(StatusPlayerTurn);
+    SetLevel(p.state, Level::Expert);
+    const std::string expert = WriteSavedGame(p.state, p.hand);
+    SetLevel(p.state, Level::Master);
+    const std::string master = WriteSavedGame(p.state, p.hand);
+
+    const std::vector<std::string> expertLines = Lines(expert);
+    std::vector<std::string> lines = Lines(master);
+    ASSERT_EQ(lines.size(), expertLines.size());
+    EXPECT_EQ(lines[2].substr(0, 7), "#TRUe#,");
+    const auto items = ParseLine(lines[2]);
+    ASSERT_TRUE(items);
+    EXPECT_EQ((*items)[0].kind, LineItem::Kind::Truth);
+    EXPECT_TRUE((*items)[0].truth);
+    lines[2].replace(0, 6, "#TRUE#");
+    EXPECT_EQ(lines, expertLines);
+
+    for (Level level : {Level::Novice, Level::Expert, Level::Master}) {
+        SetLevel(p.state, level);
+        const std::string bytes = WriteSavedGame(p.state, p.hand);
+        const SavedGameRead read = ReadSavedGame(bytes, GameState{});
+        ASSERT_TRUE(read.game) << read.problem;
+        EXPECT_EQ(LevelOf(read.game->state), level);
+    }
+    // A running Master game opens an Expert file at Expert.
+    GameState running;
+    SetLevel(running, Level::Master);
+    const SavedGameRead read = ReadSavedGame(expert, running);
+    ASSERT_TRUE(read.game) << read.problem;
+    EXPECT_EQ(LevelOf(read.game->state), Level::Expert);
+}
+
 TEST_F(SavedGameTest, WritesEachLineInItsOrder) {
     auto r = Start(MakePosition(StatusPlayerTurn));
     const std::vector<std::string> lines = Lines(Save(*r, "game.txt"));

@@ -374,6 +374,36 @@ TEST_F(FrmTab1Dialog, BrowsingTheTargetsWipesOnlyForTheTargetClosedWith) {
     }
 }
 
+// The level page offers three levels in its panel: each choice sets the
+// level, the stored level is chosen at the opening, and each text fits its
+// place inside the panel without touching the one before.
+TEST_F(FrmTab1Dialog, TheLevelPageOffersThreeLevels) {
+    SetLevel(game.state, Level::Master);
+    FrmTab1& dialog = Open();
+    EXPECT_TRUE(Control<QRadioButton>(dialog, "OptMasterPlayer")->isChecked());
+    ShowPage(dialog, 3);
+    const struct {
+        const char* option;
+        Level level;
+    } cases[] = {{"OptNovicePlayer", Level::Novice},
+                 {"OptExpertPlayer", Level::Expert},
+                 {"OptMasterPlayer", Level::Master}};
+    for (const auto& c : cases) {
+        Click(dialog, c.option);
+        EXPECT_EQ(LevelOf(game.state), c.level) << c.option;
+    }
+    const QWidget* panel = Control<QWidget>(dialog, "SSPanel4");
+    QRect before;
+    for (const auto& c : cases) {
+        const auto* option = Control<QRadioButton>(dialog, c.option);
+        EXPECT_EQ(option->parentWidget(), panel);
+        EXPECT_TRUE(panel->rect().contains(option->geometry())) << c.option;
+        EXPECT_LE(option->sizeHint().width(), option->width()) << c.option << " is clipped";
+        EXPECT_FALSE(option->geometry().intersects(before)) << c.option;
+        before = option->geometry();
+    }
+}
+
 TEST_F(FrmTab1Dialog, StoredChoicesAreShownAtTheFirstOpening) {
     game.state.WinnerRestartsGame = True;
     game.state.PlayAtExpertLevel = True;
