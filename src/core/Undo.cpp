@@ -2,8 +2,8 @@
 #include "core/Undo.h"
 
 #include "board/Game.h"
+#include "board/GamePoints.h"
 #include "board/Text.h"
-#include "core/GamePoints.h"
 #include "core/PlayerTurn.h"
 #include "render/Views.h"
 

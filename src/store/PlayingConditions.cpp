@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/PlayingConditions.h"
 #include "board/Game.h"
+#include "board/GamePoints.h"
 #include "board/Rounding.h"
-#include "core/GamePoints.h"
 
 namespace bw {
 

@@ -348,8 +348,9 @@ void FrmTab1::ConnectChoices() {
         });
     };
     for (int i = 0; i < ScoreChoices; ++i)
-        choose(optScore_[i],
-               [this, i] { ChooseGameScore(game_, ScoreChoiceValues[static_cast<size_t>(i)], pointsAside_); });
+        choose(optScore_[i], [this, i] {
+            ChooseGameScore(game_, ScoreChoiceValues[static_cast<size_t>(i)], pointsAside_);
+        });
     choose(optWinnerRestarts_, [&s] { s.WinnerRestartsGame = True; });
     choose(optEachRestarts_, [&s] { s.WinnerRestartsGame = False; });
     choose(optYesRecord_, [&s] { s.RecordTodaysGames = True; });

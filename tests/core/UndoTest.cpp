@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/Undo.h"
 #include "TurnFixture.h"
-#include "core/GamePoints.h"
+#include "board/GamePoints.h"
 #include "core/Hint.h"
 #include "core/KeyboardPlay.h"
 #include "render/Views.h"
