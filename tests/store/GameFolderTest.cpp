@@ -252,13 +252,18 @@ TEST(GameFolder, AHomeThatCannotBeWrittenIsToldSo) {
 TEST(GameFolder, AFailedFirstCopyNamesTheFileAsThePlayerWillFindIt) {
     Places at;
     at.program.Write("Mary.tot", "mary");
-    // After the first file, a file in the copy's way of the empty roster.
+    at.program.Write("Zoe.tot", "zoe");
+    // After the first file, a file in the copy's way of the second, whichever
+    // of the two the folder listing gives first.
     const std::string problem =
-        MakeUserGameFolder(at.User(), at.program.path(), [&](const std::string&) {
+        MakeUserGameFolder(at.User(), at.program.path(), [&](const std::string& copied) {
+            const std::string other = copied == "Mary.tot" ? "Zoe.tot" : "Mary.tot";
             for (const auto& entry : fs::directory_iterator(at.data.path()))
-                std::ofstream(entry.path() / RosterFileName) << "in the way";
+                std::ofstream(entry.path() / other) << "in the way";
         });
-    EXPECT_NE(problem.find(at.User() + "/" + RosterFileName), std::string::npos) << problem;
+    const bool named = problem.find(at.User() + "/Mary.tot") != std::string::npos ||
+                       problem.find(at.User() + "/Zoe.tot") != std::string::npos;
+    EXPECT_TRUE(named) << problem;
     EXPECT_EQ(problem.find(".bonewick-new"), std::string::npos) << problem;
 }
 
