@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/PlayKeys.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QWidget>
@@ -48,6 +49,10 @@ bool PlayKeyFilter::InGameWindows(const QWidget* widget) const {
 
 bool PlayKeyFilter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return false;
+    // An open menu keeps its keys, even those it hands on to its menu bar:
+    // Right there moves to the next menu, not to the next domino.
+    if (QApplication::activePopupWidget() != nullptr)
         return false;
     auto* widget = static_cast<QWidget*>(watched);
     if (!InGameWindows(widget))
