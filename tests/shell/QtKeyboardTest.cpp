@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -230,6 +231,29 @@ TEST_F(QtKeyboardTest, TheGamesKeysActAfterEveryWayOfLeavingAMenuOrADialog) {
         if (QWidget* popup = QApplication::activePopupWidget())
             popup->close();
     }
+}
+
+// A menu opened with the mouse keeps its keys: Right moves on to the next
+// menu (the menu hands it to its menu bar) and chooses no domino.
+TEST_F(QtKeyboardTest, AnOpenMenuKeepsTheArrowKeys) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(app.playField()));
+    QMenuBar* bar = app.hand()->MenuBar();
+    const QList<QAction*> menus = bar->actions();
+    ASSERT_GE(menus.size(), 2);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menus[0]).center());
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    QWidget* first = QApplication::activePopupWidget();
+    s.PlayerHasClicked = False;
+
+    Press(Qt::Key_Right);
+    EXPECT_TRUE(QTest::qWaitFor([first] {
+        QWidget* open = QApplication::activePopupWidget();
+        return open != nullptr && open != first;
+    }));
+    EXPECT_EQ(QApplication::activePopupWidget(), menus[1]->menu());
+    EXPECT_EQ(s.PlayerHasClicked, False);
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
 }
 
 // The computer's full hand hands the turn over with a message box and its
