@@ -333,21 +333,8 @@ private:
         return 0;
     }
 
-    // The highest double, otherwise a random domino of the hand.
-    void LaySetDomino() {
-        if (options_.player) {
-            int chosen = ChooseSetDomino();
-            if (chosen == 0) {
-                if (s_.PlayerCount == 0)
-                    Violation("the player is to lay the set domino with an empty hand");
-                chosen = Choose(s_.PlayerCount);
-            }
-            SelectHandSlot(chosen);
-            s_.MouseX = 320;
-            s_.MouseY = 200;
-            PlayFieldClick(game_);
-            return;
-        }
+    // The slot of the player's highest double (the double blank counts), or 0.
+    int HighestDouble() const {
         int chosen = 0, best = -1;
         for (int i = 1; i <= s_.PlayerCount; ++i) {
             const int a = s_.PlayerDominos[1][i];
@@ -356,6 +343,13 @@ private:
                 chosen = i;
             }
         }
+        return chosen;
+    }
+
+    // The level's choice (Master's search, else the highest double), otherwise
+    // a random domino of the hand.
+    void LaySetDomino() {
+        int chosen = options_.player ? ChooseSetDomino() : HighestDouble();
         if (chosen == 0) {
             if (s_.PlayerCount == 0)
                 Violation("the player is to lay the set domino with an empty hand");
